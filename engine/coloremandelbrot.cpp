@@ -1,0 +1,59 @@
+#include "engine/coloremandelbrot.h"
+
+#include <cmath>
+
+namespace esplora {
+
+int32_t indice2D(int32_t conta) {
+  // 64-bit product: the same value while conta * 10000 fits in 32 bits, and
+  // still defined past that.
+  return static_cast<int32_t>((static_cast<int64_t>(conta) * 10000) % 128) + 1;
+}
+
+double indice3D(float modulo) {
+  const double m = modulo;
+  return std::nearbyint(m * m * 10.0 + 1.0);
+}
+
+double colourIndex(const Variabili& v) {
+  if (v.aspetto == 0) return indice2D(v.conta);
+  return indice3D(v.modulo);
+}
+
+Colore coloremandelbrot(Variabili& v, int16_t schema, double resto) {
+  const double due_r = 2.0 * resto;
+  switch (schema) {
+    case kVerde:
+      v.rosso = 0, v.verde = due_r, v.blu = 0;
+      return rgb(255, 100, 30);
+    case kBlu:
+      v.rosso = 0, v.verde = 0, v.blu = due_r;
+      return rgb(255, 200, 0);
+    case kViola:
+      v.rosso = due_r, v.verde = 0, v.blu = due_r;
+      return rgb(0, 200, 0);
+    case kGiallo:
+      v.rosso = due_r, v.verde = due_r, v.blu = 0;
+      return rgb(0, 0, 250);
+    case kOro:
+      v.rosso = 2.4 * resto, v.verde = due_r, v.blu = 0;
+      return rgb(50, 50, 256);
+    case kVerdeAcqua:
+      v.rosso = 0, v.verde = due_r, v.blu = due_r;
+      return rgb(255, 100, 0);
+    case kBiancoENero:
+      v.rosso = due_r, v.verde = due_r, v.blu = due_r;
+      return rgb(255, 0, 0);
+    case kRosso:
+    default:  // nothing chosen draws as "Rosso"
+      v.rosso = due_r, v.verde = 0, v.blu = 0;
+      return rgb(90, 90, 90);
+  }
+}
+
+Colore enlargedPalette(int32_t conta) {
+  const double c = conta;
+  return rgb(1.5 * c + 80.0, 2.0 * c, c);
+}
+
+}  // namespace esplora

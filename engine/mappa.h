@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/variabili.h"
+
+namespace esplora {
+
+// cx = sinistra + (i * lato) / misura, every step rounded to 32 bits.
+void mapColumn(Variabili& v, int i);
+
+// cy = alto + (j * lato) / misura, every step rounded to 32 bits.
+void mapRow(Variabili& v, int j);
+
+}  // namespace esplora

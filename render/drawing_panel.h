@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/colore.h"
+#include "render/raster.h"
+
+namespace esplora {
+
+// Told whenever a panel's shown image changes, so that it can reach the
+// screen even while a pass holds the thread.
+class PanelPresenter {
+ public:
+  virtual ~PanelPresenter() = default;
+  virtual void shownImageChanged() = 0;
+};
+
+// A square picture panel with a retained image (what the panel keeps) and a
+// shown image (what the screen shows). With retained drawing on, points go
+// into the retained image only; with it off, onto the shown image only.
+// Pixels outside the interior are dropped.
+class DrawingPanel {
+ public:
+  DrawingPanel(int size, Colore background);
+
+  float interiorHeight() const { return static_cast<float>(retained_.height); }
+  int size() const { return retained_.width; }
+
+  void setRetainedDrawing(bool on) { retainedDrawing_ = on; }
+  bool retainedDrawing() const { return retainedDrawing_; }
+
+  void setPoint(float x, float y, Colore colour);
+  void setPoint(float x, float y) { setPoint(x, y, drawingColour_); }
+  // One-pixel outline of the rectangle with opposite corners (x1, y1) and
+  // (x2, y2), in the drawing colour; both far edges included.
+  void boxOutline(float x1, float y1, float x2, float y2);
+  // The shown image becomes a copy of the retained image.
+  void refresh();
+
+  void setDrawingColour(Colore colour) { drawingColour_ = colour; }
+  Colore drawingColour() const { return drawingColour_; }
+
+  void setVisible(bool on) { visible_ = on; }
+  bool visible() const { return visible_; }
+
+  const Raster& retainedImage() const { return retained_; }
+  const Raster& shownImage() const { return shown_; }
+
+  // Lays a picture over the retained and shown images from the top-left
+  // corner (the start picture); what does not fit is dropped.
+  void overlay(const Raster& picture);
+
+  // Part of refreshing the window: a retained image drawn into since it was
+  // last shown becomes the shown image.
+  void showRetainedChanges();
+
+  void setPresenter(PanelPresenter* presenter) { presenter_ = presenter; }
+
+ private:
+  Raster& target() { return retainedDrawing_ ? retained_ : shown_; }
+  void changed();
+  void horizontalLine(Raster& image, float y, float xa, float xb);
+  void verticalLine(Raster& image, float x, float ya, float yb);
+
+  Raster retained_;
+  Raster shown_;
+  bool retainedDrawing_ = false;
+  bool retainedUnshown_ = false;
+  Colore drawingColour_ = kNero;
+  bool visible_ = true;
+  PanelPresenter* presenter_ = nullptr;
+};
+
+}  // namespace esplora

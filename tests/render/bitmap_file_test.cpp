@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "render/bitmap_file.h"
+#include "support/scratch_dir.h"
+
+namespace esplora {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readBytes;
+using testing::ScratchDir;
+
+uint32_t le32(const std::vector<unsigned char>& b, size_t at) {
+  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
+}
+uint16_t le16(const std::vector<unsigned char>& b, size_t at) { return b[at] | b[at + 1] << 8; }
+
+TEST(BitmapEncoding, HeaderOfTheViewPanelPicture) {
+  const auto b = encodeBitmap(Raster(223, 223, 0));
+  ASSERT_EQ(b.size(), 54u + 672u * 223u);
+  EXPECT_EQ(b[0], 'B');
+  EXPECT_EQ(b[1], 'M');
+  EXPECT_EQ(le32(b, 2), b.size());
+  EXPECT_EQ(le32(b, 6), 0u);    // reserved
+  EXPECT_EQ(le32(b, 10), 54u);  // pixel data offset
+  EXPECT_EQ(le32(b, 14), 40u);  // BITMAPINFOHEADER
+  EXPECT_EQ(le32(b, 18), 223u);
+  EXPECT_EQ(le32(b, 22), 223u);  // positive: bottom-up
+  EXPECT_EQ(le16(b, 26), 1);
+  EXPECT_EQ(le16(b, 28), 24);
+  EXPECT_EQ(le32(b, 30), 0u);  // no compression
+  EXPECT_EQ(le32(b, 34), 672u * 223u);
+  EXPECT_EQ(le32(b, 38), 0u);  // resolution
+  EXPECT_EQ(le32(b, 42), 0u);
+  EXPECT_EQ(le32(b, 46), 0u);  // colours used
+  EXPECT_EQ(le32(b, 50), 0u);
+}
+
+TEST(BitmapEncoding, RowsBottomUpInBlueGreenRedPaddedToFourBytes) {
+  Raster image(3, 2, 0);
+  image.at(0, 0) = rgb(1, 2, 3);
+  image.at(1, 0) = rgb(4, 5, 6);
+  image.at(2, 0) = rgb(7, 8, 9);
+  image.at(0, 1) = rgb(10, 11, 12);
+  image.at(1, 1) = rgb(13, 14, 15);
+  image.at(2, 1) = rgb(16, 17, 18);
+  const auto b = encodeBitmap(image);
+  const std::vector<unsigned char> pixels(b.begin() + 54, b.end());
+  const std::vector<unsigned char> expected = {
+      12, 11, 10, 15, 14, 13, 18, 17, 16, 0, 0, 0,  // bottom row first
+      3,  2,  1,  6,  5,  4,  9,  8,  7,  0, 0, 0,
+  };
+  EXPECT_EQ(pixels, expected);
+}
+
+class PictureFile : public ::testing::Test {
+ protected:
+  ScratchDir dir;
+  const Raster first{5, 5, rgb(200, 0, 0)};
+  const Raster second{5, 5, rgb(0, 0, 200)};
+
+  static size_t filesHere() {
+    return static_cast<size_t>(std::distance(fs::directory_iterator("."), fs::directory_iterator()));
+  }
+};
+
+TEST_F(PictureFile, CreatesThenOverwritesWhole) {
+  ASSERT_TRUE(writeBitmap("uffa.bmp", first));
+  EXPECT_EQ(readBytes("uffa.bmp"), encodeBitmap(first));
+  ASSERT_TRUE(writeBitmap("uffa.bmp", second));
+  EXPECT_EQ(readBytes("uffa.bmp"), encodeBitmap(second));
+  EXPECT_EQ(filesHere(), 1u) << "no temporary file is left behind";
+}
+
+TEST_F(PictureFile, HonoursTheUmaskLikeAnOrdinaryFile) {
+  const mode_t old = ::umask(022);
+  ASSERT_TRUE(writeBitmap("uffa.bmp", first));
+  ::umask(old);
+  EXPECT_EQ(fs::status("uffa.bmp").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+}
+
+TEST_F(PictureFile, ReplacesASymbolicLinkInsteadOfFollowingIt) {
+  { std::ofstream("target") << "keep"; }
+  fs::create_symlink("target", "uffa.bmp");
+  ASSERT_TRUE(writeBitmap("uffa.bmp", first));
+  EXPECT_FALSE(fs::is_symlink("uffa.bmp"));
+  EXPECT_EQ(readBytes("uffa.bmp"), encodeBitmap(first));
+  EXPECT_EQ(readBytes("target"), (std::vector<unsigned char>{'k', 'e', 'e', 'p'}));
+}
+
+TEST_F(PictureFile, ADirectoryInTheWayFailsAndIsLeftAlone) {
+  fs::create_directory("uffa.bmp");
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(writeBitmap("uffa.bmp", first));
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(fs::is_directory("uffa.bmp"));
+  EXPECT_EQ(filesHere(), 1u);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("uffa.bmp"), std::string::npos) << said;
+}
+
+TEST_F(PictureFile, AFailedWriteLeavesThePreviousPictureWhole) {
+  ASSERT_TRUE(writeBitmap("uffa.bmp", first));
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // A file-size limit stands in for a full disk.
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{64, 64};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::_exit(writeBitmap("uffa.bmp", second) ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1) << "the write must report its failure";
+  EXPECT_EQ(readBytes("uffa.bmp"), encodeBitmap(first));
+  EXPECT_EQ(filesHere(), 1u);
+}
+
+TEST_F(PictureFile, AReadOnlyFolderFailsWithoutAFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec);
+  ::testing::internal::CaptureStderr();
+  EXPECT_FALSE(writeBitmap("uffa.bmp", first));
+  ::testing::internal::GetCapturedStderr();
+  fs::permissions(".", fs::perms::owner_all);
+  EXPECT_EQ(filesHere(), 0u);
+}
+
+}  // namespace
+}  // namespace esplora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "render/window_controls.h"
+
+namespace esplora::testing {
+
+// Window controls with lists the test chooses and a record of what the
+// passes asked of the window, in order.
+class FakeWindow : public WindowControls {
+ public:
+  int16_t colour = -1;
+  int16_t aspect = -1;
+  bool waitNotice = false;
+  std::vector<std::string> log;
+
+  int16_t colourListIndex() const override { return colour; }
+  int16_t aspectListIndex() const override { return aspect; }
+  void setWaitNoticeVisible(bool visible) override {
+    waitNotice = visible;
+    log.push_back(visible ? "notice shown" : "notice hidden");
+  }
+  void repaintNow() override { log.push_back("repaint"); }
+};
+
+}  // namespace esplora::testing
