@@ -1,0 +1,9 @@
+#pragma once
+
+namespace esplora {
+
+// The look every run shares: the Fusion style, which honours the buttons' face
+// colour, and the font stand-ins. Call once the QApplication exists.
+void setUpApplication();
+
+}  // namespace esplora
