@@ -5,9 +5,14 @@
 
 #include "ui/fonts.h"
 
+// The window's resources live in a static library, where nothing would
+// otherwise pull them in.
+static void loadResources() { Q_INIT_RESOURCE(resources); }
+
 namespace esplora {
 
 void setUpApplication() {
+  loadResources();
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setApplicationName(QStringLiteral("esplora-mandelbrot"));
   installFontSubstitutes();

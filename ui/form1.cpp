@@ -135,6 +135,13 @@ void Form1::buildControls() {
   paint(LblAvviso, QPalette::Window, colour(255, 0, 0));
   LblAvviso->hide();
 
+  for (auto [widget, name] : std::initializer_list<std::pair<QWidget*, const char*>>{
+           {Pic1, "Pic1"}, {Pic2, "Pic2"}, {Picesp, "Picesp"}, {Command1, "Command1"},
+           {CmdIngrandisci, "CmdIngrandisci"}, {Cmdespandi, "Cmdespandi"}, {Combo1, "Combo1"}, {Combo2, "Combo2"},
+           {label1, "label1"}, {Label2, "Label2"}, {lblsito, "lblsito"}, {LblAvviso, "LblAvviso"}})
+    widget->setObjectName(QString::fromLatin1(name));
+  setObjectName(QStringLiteral("Form1"));
+
   // Stacking, bottom first: the labels, then the controls up to Cmdespandi.
   for (QWidget* w : std::initializer_list<QWidget*>{label1, Label2, lblsito, LblAvviso, Pic1, CmdIngrandisci, Pic2,
                                                      Command1, Combo2, Combo1, Picesp, Cmdespandi})
@@ -209,6 +216,14 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {
   if (!childAt(event->position().toPoint())) core_->Form_MouseMove();
+}
+
+void Form1::repaintNow() {
+  repaint();
+  // A top-level repaint leaves opaque children (the panels, the wait notice)
+  // to their own dirty marks, which would wait for the event loop.
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w->isVisible()) w->repaint();
 }
 
 void Form1::setGuideText(const std::string& text) { label1->setText(QString::fromStdString(text)); }

@@ -30,7 +30,7 @@ class Form1 : public QWidget, public WindowControls, public GuideControls {
   int16_t colourListIndex() const override { return Combo1->selectedIndex(); }
   int16_t aspectListIndex() const override { return Combo2->selectedIndex(); }
   void setWaitNoticeVisible(bool visible) override { LblAvviso->setVisible(visible); }
-  void repaintNow() override { repaint(); }
+  void repaintNow() override;
 
   // GuideControls
   void setGuideText(const std::string& text) override;

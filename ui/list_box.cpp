@@ -1,6 +1,7 @@
 #include "ui/list_box.h"
 
 #include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace esplora {
@@ -16,6 +17,17 @@ ListBox::ListBox(const QString& fieldText, const QStringList& items, QWidget* pa
   view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth() + 4);
   connect(this, &QComboBox::activated, this, [this](int index) { selected_ = static_cast<int16_t>(index); });
   connect(lineEdit(), &QLineEdit::textEdited, this, [this] { selected_ = -1; });
+  lineEdit()->installEventFilter(this);
+}
+
+bool ListBox::eventFilter(QObject* watched, QEvent* event) {
+  // Enter in the field would pick the item whose name was typed; typed text
+  // is never a choice, so the field keeps Enter to itself.
+  if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+  }
+  return QComboBox::eventFilter(watched, event);
 }
 
 }  // namespace esplora

@@ -16,6 +16,9 @@ class ListBox : public QComboBox {
 
   int16_t selectedIndex() const { return selected_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   int16_t selected_ = -1;
 };

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+#include "support/fake_guide.h"
+#include "support/scratch_dir.h"
+#include "ui/application_setup.h"
+#include "ui/form1.h"
+#include "ui/guide_texts.h"
+
+namespace esplora {
+namespace {
+
+QString guide(const char* text) { return QString::fromUtf8(text); }
+
+class Window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<Form1>(opener, "/opt/esplora");
+    form->centreOnScreen();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->Pic1->setFocus(Qt::OtherFocusReason);
+  }
+  void hover(QWidget* w, QPoint at = {5, 5}) { QTest::mouseMove(w, at); }
+  void hoverForm(QPoint at) { QTest::mouseMove(form.get(), at); }
+  QColor linkColour() const { return form->lblsito->palette().color(QPalette::WindowText); }
+
+  testing::ScratchDir dir;
+  testing::FakeOpener opener;
+  std::unique_ptr<Form1> form;
+};
+
+TEST_F(Window, ControlsStandWhereTheLayoutPutsThem) {
+  EXPECT_EQ(form->size(), QSize(694, 495));
+  const std::pair<QWidget*, QRect> expected[] = {
+      {form->Pic1, {0, 0, 227, 227}},         {form->Pic2, {0, 224, 227, 227}},
+      {form->Picesp, {232, 0, 377, 377}},     {form->Command1, {616, 0, 73, 33}},
+      {form->CmdIngrandisci, {616, 40, 73, 41}}, {form->Combo1, {616, 88, 73, 20}},
+      {form->Combo2, {616, 120, 73, 20}},     {form->Cmdespandi, {616, 144, 73, 33}},
+      {form->label1, {232, 384, 462, 68}},    {form->Label2, {232, 464, 169, 17}},
+      {form->lblsito, {408, 464, 169, 17}},   {form->LblAvviso, {16, 456, 108, 17}},
+  };
+  for (const auto& [widget, place] : expected) EXPECT_EQ(widget->geometry(), place) << widget->objectName().toStdString();
+  EXPECT_EQ(form->Pic1->contentsRect().size(), QSize(223, 223));
+  EXPECT_EQ(form->Pic2->contentsRect().size(), QSize(223, 223));
+  EXPECT_EQ(form->Picesp->contentsRect().size(), QSize(373, 373));
+  EXPECT_EQ(form->core().state().Picesp.size(), 373);
+}
+
+TEST_F(Window, OpensCentredOnTheScreen) {
+  const QRect screen = form->screen()->geometry();
+  EXPECT_LE(std::abs(form->x() - (screen.width() - 694) / 2), 1);
+  EXPECT_LE(std::abs(form->y() - (screen.height() - 495) / 2), 1);
+}
+
+TEST_F(Window, FrameHasMinimiseAndCloseButNoMaximise) {
+  const Qt::WindowFlags flags = form->windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(form->windowTitle().toStdString(), windowCaption());
+  EXPECT_FALSE(form->windowIcon().isNull());
+  const QImage icon(QStringLiteral(":/esplora-mandelbrot.xpm"));
+  EXPECT_EQ(icon.size(), QSize(16, 16));
+  EXPECT_LE(icon.convertToFormat(QImage::Format_Indexed8).colorCount(), 16);
+}
+
+TEST_F(Window, ResizingMovesNothing) {
+  const QRect before = form->Cmdespandi->geometry();
+  form->resize(900, 700);
+  QApplication::processEvents();
+  EXPECT_EQ(form->Cmdespandi->geometry(), before);
+  form->resize(300, 200);
+  QApplication::processEvents();
+  EXPECT_EQ(form->Cmdespandi->geometry(), before);
+}
+
+TEST_F(Window, StackingPutsTheLivePanelOverTheViewPanel) {
+  QStringList order;  // bottom first
+  for (QObject* child : form->children())
+    if (auto* w = qobject_cast<QWidget*>(child); w && !w->isWindow()) order << w->objectName();
+  EXPECT_EQ(order, (QStringList{"label1", "Label2", "lblsito", "LblAvviso", "Pic1", "CmdIngrandisci", "Pic2",
+                                "Command1", "Combo2", "Combo1", "Picesp", "Cmdespandi"}));
+  for (int y = 224; y < 227; ++y) EXPECT_EQ(form->childAt(100, y), form->Pic2);
+}
+
+TEST_F(Window, TextsFontsAndColours) {
+  EXPECT_EQ(form->Command1->text(), "Mandelbrot");
+  EXPECT_EQ(form->CmdIngrandisci->text(), "Ingrandisci\nMandelbrot");
+  EXPECT_EQ(form->Cmdespandi->text(), "Espandi");
+  EXPECT_EQ(form->label1->text(), guide(guida::kStart));
+  EXPECT_EQ(form->Label2->text(), "Tutte le informazioni sul sito");
+  EXPECT_EQ(form->lblsito->text().toStdString(), nomesito());
+  EXPECT_EQ(form->LblAvviso->text(), "Attendere ");
+  EXPECT_FALSE(form->LblAvviso->isVisible());
+  EXPECT_TRUE(form->Picesp->isVisible());
+
+  const QFontInfo button(form->Command1->font());
+  EXPECT_TRUE(button.family().startsWith("Arial") || button.family().startsWith("Liberation Sans")) << button.family().toStdString();
+  EXPECT_EQ(button.pixelSize(), 10);
+  EXPECT_TRUE(button.bold());
+  const QFontInfo guideFont(form->label1->font());
+  EXPECT_TRUE(guideFont.family().startsWith("Bookman Old Style") || guideFont.family().startsWith("URW Bookman"))
+      << guideFont.family().toStdString();
+  EXPECT_EQ(form->label1->font().weight(), 600);
+  EXPECT_EQ(guideFont.pixelSize(), 12);
+  const QFontInfo notice(form->LblAvviso->font());
+  EXPECT_TRUE(notice.bold());
+  EXPECT_TRUE(notice.italic());
+  EXPECT_EQ(notice.pixelSize(), 13);
+  EXPECT_EQ(QFontInfo(form->lblsito->font()).pixelSize(), 11);
+
+  EXPECT_EQ(form->palette().color(QPalette::Window), QColor(255, 224, 192));
+  EXPECT_EQ(form->Command1->palette().color(QPalette::Button), QColor(255, 224, 192));
+  EXPECT_EQ(form->Combo1->palette().color(QPalette::Base), QColor(255, 128, 0));
+  EXPECT_EQ(form->label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(linkColour(), QColor(0, 0, 255));
+  EXPECT_EQ(form->LblAvviso->palette().color(QPalette::Window), QColor(255, 0, 0));
+  EXPECT_TRUE(form->LblAvviso->autoFillBackground());
+  EXPECT_FALSE(form->label1->autoFillBackground());
+}
+
+TEST_F(Window, ListsStartWithTheirCaptionsAndNothingChosen) {
+  EXPECT_EQ(form->Combo1->currentText(), "Colore");
+  EXPECT_EQ(form->Combo2->currentText(), "Aspetto");
+  EXPECT_EQ(form->colourListIndex(), -1);
+  EXPECT_EQ(form->aspectListIndex(), -1);
+  QStringList colours;
+  for (int k = 0; k < form->Combo1->count(); ++k) colours << form->Combo1->itemText(k);
+  EXPECT_EQ(colours, (QStringList{"Rosso", "Verde", "Blu", "Viola", "Giallo", "Oro", "Verde acqua", "Bianco e nero"}));
+  EXPECT_EQ(form->Combo2->count(), 2);
+  EXPECT_EQ(form->Combo2->itemText(1), "3-D");
+}
+
+TEST_F(Window, ChoosingGivesTheIndexAndTypingTakesItAway) {
+  form->Combo1->setFocus();
+  QTest::keyClick(form->Combo1, Qt::Key_Down);
+  QTest::keyClick(form->Combo1, Qt::Key_Down);
+  EXPECT_EQ(form->colourListIndex(), 1);
+  EXPECT_EQ(form->Combo1->currentText(), "Verde");
+
+  QTest::keyClicks(form->Combo1->lineEdit(), "x");
+  EXPECT_EQ(form->colourListIndex(), -1);
+  form->Combo1->lineEdit()->clear();
+  QTest::keyClicks(form->Combo1->lineEdit(), "Oro");
+  QTest::keyClick(form->Combo1->lineEdit(), Qt::Key_Return);
+  EXPECT_EQ(form->colourListIndex(), -1) << "typed text is not a choice, even an item's name";
+  EXPECT_EQ(form->Combo1->count(), 8) << "Enter adds no item";
+}
+
+TEST_F(Window, HoverTextsFollowThePointer) {
+  const std::pair<QWidget*, const char*> cases[] = {
+      {form->Command1, guida::kCommand1}, {form->CmdIngrandisci, guida::kCmdIngrandisci},
+      {form->Cmdespandi, guida::kCmdespandi}, {form->Pic1, guida::kPic1},
+      {form->Pic2, guida::kPic2},         {form->Picesp, guida::kPicesp},
+      {form->label1, guida::kGenerale},
+  };
+  for (const auto& [widget, text] : cases) {
+    hover(widget);
+    EXPECT_EQ(form->label1->text(), guide(text)) << widget->objectName().toStdString();
+  }
+}
+
+TEST_F(Window, TheLinkLightsUpAndOnlyTheBareWindowPutsItOut) {
+  hover(form->lblsito);
+  EXPECT_EQ(linkColour(), QColor(255, 0, 0));
+  EXPECT_TRUE(form->lblsito->font().bold());
+
+  hover(form->Command1);
+  hover(form->Label2);
+  hover(form->Combo1);
+  hover(form->label1);
+  EXPECT_EQ(linkColour(), QColor(255, 0, 0)) << "controls leave the link's look alone";
+
+  hoverForm({650, 300});  // bare surface under the buttons
+  EXPECT_EQ(linkColour(), QColor(0, 0, 255));
+  EXPECT_FALSE(form->lblsito->font().bold());
+  EXPECT_EQ(form->label1->text(), guide(guida::kGenerale));
+}
+
+TEST_F(Window, LabelsAndListsSwallowMovesThatAreNotTheirs) {
+  hover(form->Command1);
+  for (QWidget* w : {static_cast<QWidget*>(form->Label2), static_cast<QWidget*>(form->Combo1),
+                     static_cast<QWidget*>(form->Combo2)}) {
+    hover(w);
+    EXPECT_EQ(form->label1->text(), guide(guida::kCommand1)) << w->objectName().toStdString();
+  }
+  form->LblAvviso->show();
+  hover(form->LblAvviso);
+  EXPECT_EQ(form->label1->text(), guide(guida::kCommand1)) << "a shown notice is a label too";
+  form->LblAvviso->hide();
+  hoverForm(form->LblAvviso->geometry().center());
+  EXPECT_EQ(form->label1->text(), guide(guida::kGenerale)) << "a hidden one is bare window";
+}
+
+TEST_F(Window, TabWalksTheFocusOrderAndTheListsAnnounceThemselves) {
+  ASSERT_EQ(QApplication::focusWidget(), form->Pic1);
+  QStringList order{"Pic1"};
+  QStringList texts;
+  for (int k = 0; k < 7; ++k) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* focus = QApplication::focusWidget();
+    while (focus && !focus->parentWidget()->isWindow()) focus = focus->parentWidget();
+    order << (focus ? focus->objectName() : "none");
+    texts << form->label1->text();
+  }
+  EXPECT_EQ(order, (QStringList{"Pic1", "CmdIngrandisci", "Pic2", "Command1", "Combo2", "Combo1", "Picesp",
+                                "Cmdespandi"}));
+  EXPECT_EQ(texts[3], guide(guida::kCombo2));
+  EXPECT_EQ(texts[4], guide(guida::kCombo1));
+}
+
+TEST_F(Window, ClickingTheLinkHandsTheAddressOverOnce) {
+  hover(form->lblsito);
+  const QString text = form->label1->text();
+  QTest::mouseClick(form->lblsito, Qt::LeftButton);
+  ASSERT_EQ(opener.opened.size(), 1u);
+  EXPECT_EQ(opener.opened[0].first, siteAddress());
+  EXPECT_EQ(opener.opened[0].second, "/opt/esplora");
+  EXPECT_EQ(form->label1->text(), text);
+  EXPECT_EQ(linkColour(), QColor(255, 0, 0));
+  QTest::mouseClick(form->lblsito, Qt::LeftButton);
+  EXPECT_EQ(opener.opened.size(), 2u);
+}
+
+// What a panel widget shows inside its border.
+QImage interiorOf(PanelView* view) {
+  return view->grab().toImage().copy(view->contentsRect()).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage imageOf(const Raster& r) {
+  QImage image(r.width, r.height, QImage::Format_RGB32);
+  for (int y = 0; y < r.height; ++y)
+    for (int x = 0; x < r.width; ++x) {
+      const Colore c = r.at(x, y);
+      image.setPixel(x, y, qRgb(red(c), green(c), blue(c)));
+    }
+  return image;
+}
+
+TEST_F(Window, PanelsShowTheStartPictureAndThenTheRender) {
+  EXPECT_EQ(interiorOf(form->Pic1), imageOf(form->core().state().Pic1.retainedImage()));
+  QTest::mouseClick(form->Command1, Qt::LeftButton);
+  const Raster& view = form->core().state().Pic1.retainedImage();
+  EXPECT_EQ(form->core().state().var.maxiter, 180);
+  EXPECT_EQ(interiorOf(form->Pic1), imageOf(view));
+  EXPECT_EQ(interiorOf(form->Pic2), imageOf(view)) << "window-system repaints keep the live picture";
+  QTest::mouseClick(form->Cmdespandi, Qt::LeftButton);
+  EXPECT_EQ(interiorOf(form->Picesp), imageOf(form->core().state().Picesp.shownImage()));
+  EXPECT_NE(form->core().state().Picesp.shownImage(), Raster(373, 373, kNero));
+}
+
+// Records whether the wait notice was painted while shown.
+class PaintSpy : public QObject {
+ public:
+  int paintsWhileShown = 0;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && static_cast<QWidget*>(watched)->isVisible()) ++paintsWhileShown;
+    return false;
+  }
+};
+
+TEST_F(Window, TheWaitNoticeIsPaintedBeforeAZoomAndGoneAfter) {
+  PaintSpy spy;
+  form->LblAvviso->installEventFilter(&spy);
+  QTest::mouseClick(form->CmdIngrandisci, Qt::LeftButton);
+  EXPECT_GE(spy.paintsWhileShown, 1);
+  EXPECT_FALSE(form->LblAvviso->isVisible());
+  EXPECT_EQ(form->core().state().var.maxiter, 60);
+}
+
+TEST_F(Window, DraggingOnTheViewPanelSelectsInPanelPixels) {
+  QTest::mousePress(form->Pic1, Qt::LeftButton, {}, QPoint(52, 62));
+  QTest::mouseMove(form->Pic1, QPoint(80, 75));
+  QTest::mouseRelease(form->Pic1, Qt::LeftButton, {}, QPoint(102, 82));
+  const Selezione& sel = form->core().selection();
+  EXPECT_EQ(sel.x1, 50);
+  EXPECT_EQ(sel.y1, 60);
+  EXPECT_EQ(sel.x2, 100);
+  EXPECT_EQ(sel.y2, 80);
+  EXPECT_EQ(form->label1->text(), guide(guida::kPic1));
+}
+
+}  // namespace
+}  // namespace esplora
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  esplora::setUpApplication();
+  return RUN_ALL_TESTS();
+}
