@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Starts the real program in an X server, acts on it as a user would with
+# xdotool, and checks uffa.bmp and a screenshot of the two left panels
+# against the same actions replayed without a display.
+#
+#   end_to_end.sh PROGRAM REPLAY SCENARIO      (SCENARIO: mandelbrot | zoom)
+set -euo pipefail
+program=$1 replay=$2 scenario=$3
+
+if [ -z "${DISPLAY:-}" ] || [ -z "${E2E_IN_X:-}" ]; then
+  exec env E2E_IN_X=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+work=$(mktemp -d)
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+mkdir "$work/real" "$work/expected"
+
+cd "$work/real"
+"$program" 2>"$work/program.log" &
+pid=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name "Esplora la curva di Mandelbrot")
+wid=${wid%%$'\n'*}
+eval "$(xdotool getwindowgeometry --shell "$wid")"  # X, Y: the window's interior
+sleep 0.5
+
+at() { xdotool mousemove $((X + $1)) $((Y + $2)); }
+click() { at "$1" "$2"; xdotool click 1; }
+# Waits for uffa.bmp to appear or change after an action: each write
+# renames a new file into place, so its inode changes.
+stamp() { stat -c %i.%Y.%s "$work/real/uffa.bmp" 2>/dev/null || echo none; }
+wait_picture() {
+  local before=$1
+  for _ in $(seq 200); do
+    [ "$(stamp)" != "$before" ] && { sleep 0.3; return 0; }
+    sleep 0.05
+  done
+  echo "no new uffa.bmp" >&2
+  return 1
+}
+# Chooses item N of a list by focusing its field and stepping down to it.
+choose() {
+  click "$1" "$2"
+  for _ in $(seq 0 "$3"); do xdotool key Down; done
+}
+
+case $scenario in
+  mandelbrot)
+    choose 640 98 5    # Combo1: "Oro"
+    choose 640 130 0   # Combo2: "2-D"
+    before=$(stamp); click 652 16; wait_picture "$before"
+    replay_args=(colour 5 aspect 0 mandelbrot)
+    ;;
+  zoom)
+    choose 640 98 6    # Combo1: "Verde acqua"
+    before=$(stamp); click 652 16; wait_picture "$before"
+    # Drag from panel pixel (50, 60) to (100, 80): the panel's interior lies
+    # 2 pixels inside its border.
+    at 52 62; xdotool mousedown 1; at 70 70; at 90 78; at 102 82; xdotool mouseup 1
+    before=$(stamp); click 652 60; wait_picture "$before"   # "Ingrandisci Mandelbrot"
+    replay_args=(colour 6 mandelbrot drag 50 60 100 80 zoom)
+    ;;
+  *) echo "unknown scenario $scenario" >&2; exit 2 ;;
+esac
+
+import -window root "$work/screen.png"
+(cd "$work/expected" && "$replay" "${replay_args[@]}")
+
+cmp "$work/real/uffa.bmp" "$work/expected/uffa.bmp"
+echo "uffa.bmp matches the replayed picture"
+
+# The view panel's interior, less the rows the live panel covers, and the
+# live panel's whole interior, must both show the picture.
+differs() {  # differs SCREEN_X SCREEN_Y W H  -> number of differing pixels
+  convert "$work/screen.png" -crop "$3x$4+$1+$2" +repage "$work/shown.png"
+  convert "$work/expected/uffa.bmp" -crop "$3x$4+0+0" +repage "$work/wanted.png"
+  compare -metric AE "$work/shown.png" "$work/wanted.png" null: 2>&1 || true
+}
+view=$(differs $((X + 2)) $((Y + 2)) 223 222)
+live=$(differs $((X + 2)) $((Y + 226)) 223 223)
+echo "differing pixels: view panel $view, live panel $live"
+[ "$view" = 0 ] && [ "$live" = 0 ]
