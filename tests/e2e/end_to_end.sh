@@ -57,7 +57,10 @@ case $scenario in
     # 2 pixels inside its border.
     at 52 62; xdotool mousedown 1; at 70 70; at 90 78; at 102 82; xdotool mouseup 1
     before=$(stamp); click 652 60; wait_picture "$before"   # "Ingrandisci Mandelbrot"
-    replay_args=(colour 6 mandelbrot drag 50 60 100 80 zoom)
+    # And again inside the new view, dragging up and to the left.
+    at 182 152; xdotool mousedown 1; at 150 120; at 122 102; xdotool mouseup 1
+    before=$(stamp); click 652 60; wait_picture "$before"
+    replay_args=(colour 6 mandelbrot drag 50 60 100 80 zoom drag 180 150 120 100 zoom)
     ;;
   *) echo "unknown scenario $scenario" >&2; exit 2 ;;
 esac

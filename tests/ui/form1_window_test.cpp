@@ -216,6 +216,16 @@ TEST_F(Window, TabWalksTheFocusOrderAndTheListsAnnounceThemselves) {
   EXPECT_EQ(texts[4], guide(guida::kCombo1));
 }
 
+TEST_F(Window, ClickingAListGivesItTheFocusAndItsText) {
+  QTest::mouseClick(form->Combo2->lineEdit(), Qt::LeftButton);
+  EXPECT_EQ(form->label1->text(), guide(guida::kCombo2));
+  hover(form->Command1);
+  QTest::mouseClick(form->Combo2->lineEdit(), Qt::LeftButton);
+  EXPECT_EQ(form->label1->text(), guide(guida::kCommand1)) << "a list that keeps the focus says nothing more";
+  QTest::mouseClick(form->Combo1->lineEdit(), Qt::LeftButton);
+  EXPECT_EQ(form->label1->text(), guide(guida::kCombo1));
+}
+
 TEST_F(Window, ClickingTheLinkHandsTheAddressOverOnce) {
   hover(form->lblsito);
   const QString text = form->label1->text();
