@@ -51,10 +51,10 @@ bool fail(const std::string& path, const char* what) {
 
 }  // namespace
 
-std::vector<unsigned char> encodeBitmap(const Raster& image) {
+void encodeBitmap(const Raster& image, std::vector<unsigned char>& out) {
   const uint32_t rowBytes = (static_cast<uint32_t>(image.width) * 3 + 3) & ~3u;
   const uint32_t dataBytes = rowBytes * static_cast<uint32_t>(image.height);
-  std::vector<unsigned char> out(kHeaderBytes + dataBytes, 0);
+  out.assign(kHeaderBytes + dataBytes, 0);
 
   out[0] = 'B';
   out[1] = 'M';
@@ -77,11 +77,10 @@ std::vector<unsigned char> encodeBitmap(const Raster& image) {
       row[3 * x + 2] = red(c);
     }
   }
-  return out;
 }
 
-bool writeBitmap(const std::string& path, const Raster& image) {
-  const std::vector<unsigned char> bytes = encodeBitmap(image);
+bool writeBitmap(const std::string& path, const Raster& image, std::vector<unsigned char>& bytes) {
+  encodeBitmap(image, bytes);
   std::string temporary = path + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) return fail(path, "creazione");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/kernel.h"
 #include "render/form1_state.h"
 
 namespace esplora {
@@ -10,9 +11,10 @@ inline constexpr const char* kPictureFile = "uffa.bmp";
 // The view render pass: draws the view into Pic1's retained image and, point
 // by point, onto Pic2's screen; raises maxiter by 30 first; then writes
 // uffa.bmp, hides the wait notice and refreshes the window.
-void disegnamandelbrot(Form1State& form);
+// Every kernel path draws the same picture; only the time differs.
+void disegnamandelbrot(Form1State& form, KernelPath path = fastestKernelPath());
 
 // "Mandelbrot": the whole set, drawn with the limit 180.
-void Command1_Click(Form1State& form);
+void Command1_Click(Form1State& form, KernelPath path = fastestKernelPath());
 
 }  // namespace esplora

@@ -1,12 +1,15 @@
 #include "render/form1_state.h"
 
+#include <algorithm>
+
 namespace esplora {
 
 Form1State::Form1State(WindowControls& controls, PanelSizes sizes)
     : window(controls),
       Pic1(sizes.view, kViewBackground),
       Pic2(sizes.live, kNero),
-      Picesp(sizes.enlarged, kNero) {
+      Picesp(sizes.enlarged, kNero),
+      buffers(std::max({sizes.view, sizes.live, sizes.enlarged})) {
   Pic1.setDrawingColour(kViewStartDrawingColour);
 }
 

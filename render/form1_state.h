@@ -2,6 +2,7 @@
 
 #include "engine/variabili.h"
 #include "render/drawing_panel.h"
+#include "render/pass_buffers.h"
 #include "render/window_controls.h"
 
 namespace esplora {
@@ -25,6 +26,7 @@ struct Form1State {
   DrawingPanel Pic1;    // view panel
   DrawingPanel Pic2;    // live panel
   DrawingPanel Picesp;  // enlarged panel
+  PassBuffers buffers;
 };
 
 // Refresh the window: panels drawn in retained mode show their new picture,

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "render/bitmap_file.h"
+#include "support/bitmap_bytes.h"
 #include "support/scratch_dir.h"
 
 namespace esplora {
@@ -24,7 +25,7 @@ uint32_t le32(const std::vector<unsigned char>& b, size_t at) {
 uint16_t le16(const std::vector<unsigned char>& b, size_t at) { return b[at] | b[at + 1] << 8; }
 
 TEST(BitmapEncoding, HeaderOfTheViewPanelPicture) {
-  const auto b = encodeBitmap(Raster(223, 223, 0));
+  const auto b = testing::bitmapOf(Raster(223, 223, 0));
   ASSERT_EQ(b.size(), 54u + 672u * 223u);
   EXPECT_EQ(b[0], 'B');
   EXPECT_EQ(b[1], 'M');
@@ -52,7 +53,7 @@ TEST(BitmapEncoding, RowsBottomUpInBlueGreenRedPaddedToFourBytes) {
   image.at(0, 1) = rgb(10, 11, 12);
   image.at(1, 1) = rgb(13, 14, 15);
   image.at(2, 1) = rgb(16, 17, 18);
-  const auto b = encodeBitmap(image);
+  const auto b = testing::bitmapOf(image);
   const std::vector<unsigned char> pixels(b.begin() + 54, b.end());
   const std::vector<unsigned char> expected = {
       12, 11, 10, 15, 14, 13, 18, 17, 16, 0, 0, 0,  // bottom row first
@@ -66,6 +67,7 @@ class PictureFile : public ::testing::Test {
   ScratchDir dir;
   const Raster first{5, 5, rgb(200, 0, 0)};
   const Raster second{5, 5, rgb(0, 0, 200)};
+  std::vector<unsigned char> scratch;
 
   static size_t filesHere() {
     return static_cast<size_t>(std::distance(fs::directory_iterator("."), fs::directory_iterator()));
@@ -73,16 +75,16 @@ class PictureFile : public ::testing::Test {
 };
 
 TEST_F(PictureFile, CreatesThenOverwritesWhole) {
-  ASSERT_TRUE(writeBitmap("uffa.bmp", first));
-  EXPECT_EQ(readBytes("uffa.bmp"), encodeBitmap(first));
-  ASSERT_TRUE(writeBitmap("uffa.bmp", second));
-  EXPECT_EQ(readBytes("uffa.bmp"), encodeBitmap(second));
+  ASSERT_TRUE(writeBitmap("uffa.bmp", first, scratch));
+  EXPECT_EQ(readBytes("uffa.bmp"), testing::bitmapOf(first));
+  ASSERT_TRUE(writeBitmap("uffa.bmp", second, scratch));
+  EXPECT_EQ(readBytes("uffa.bmp"), testing::bitmapOf(second));
   EXPECT_EQ(filesHere(), 1u) << "no temporary file is left behind";
 }
 
 TEST_F(PictureFile, HonoursTheUmaskLikeAnOrdinaryFile) {
   const mode_t old = ::umask(022);
-  ASSERT_TRUE(writeBitmap("uffa.bmp", first));
+  ASSERT_TRUE(writeBitmap("uffa.bmp", first, scratch));
   ::umask(old);
   EXPECT_EQ(fs::status("uffa.bmp").permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
@@ -91,16 +93,16 @@ TEST_F(PictureFile, HonoursTheUmaskLikeAnOrdinaryFile) {
 TEST_F(PictureFile, ReplacesASymbolicLinkInsteadOfFollowingIt) {
   { std::ofstream("target") << "keep"; }
   fs::create_symlink("target", "uffa.bmp");
-  ASSERT_TRUE(writeBitmap("uffa.bmp", first));
+  ASSERT_TRUE(writeBitmap("uffa.bmp", first, scratch));
   EXPECT_FALSE(fs::is_symlink("uffa.bmp"));
-  EXPECT_EQ(readBytes("uffa.bmp"), encodeBitmap(first));
+  EXPECT_EQ(readBytes("uffa.bmp"), testing::bitmapOf(first));
   EXPECT_EQ(readBytes("target"), (std::vector<unsigned char>{'k', 'e', 'e', 'p'}));
 }
 
 TEST_F(PictureFile, ADirectoryInTheWayFailsAndIsLeftAlone) {
   fs::create_directory("uffa.bmp");
   ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(writeBitmap("uffa.bmp", first));
+  EXPECT_FALSE(writeBitmap("uffa.bmp", first, scratch));
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(fs::is_directory("uffa.bmp"));
   EXPECT_EQ(filesHere(), 1u);
@@ -109,7 +111,7 @@ TEST_F(PictureFile, ADirectoryInTheWayFailsAndIsLeftAlone) {
 }
 
 TEST_F(PictureFile, AFailedWriteLeavesThePreviousPictureWhole) {
-  ASSERT_TRUE(writeBitmap("uffa.bmp", first));
+  ASSERT_TRUE(writeBitmap("uffa.bmp", first, scratch));
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -117,13 +119,13 @@ TEST_F(PictureFile, AFailedWriteLeavesThePreviousPictureWhole) {
     ::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{64, 64};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    ::_exit(writeBitmap("uffa.bmp", second) ? 0 : 1);
+    ::_exit(writeBitmap("uffa.bmp", second, scratch) ? 0 : 1);
   }
   int status = 0;
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1) << "the write must report its failure";
-  EXPECT_EQ(readBytes("uffa.bmp"), encodeBitmap(first));
+  EXPECT_EQ(readBytes("uffa.bmp"), testing::bitmapOf(first));
   EXPECT_EQ(filesHere(), 1u);
 }
 
@@ -131,7 +133,7 @@ TEST_F(PictureFile, AReadOnlyFolderFailsWithoutAFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec);
   ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(writeBitmap("uffa.bmp", first));
+  EXPECT_FALSE(writeBitmap("uffa.bmp", first, scratch));
   ::testing::internal::GetCapturedStderr();
   fs::permissions(".", fs::perms::owner_all);
   EXPECT_EQ(filesHere(), 0u);

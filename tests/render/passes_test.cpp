@@ -5,6 +5,7 @@
 
 #include "engine/coloremandelbrot.h"
 #include "render/bitmap_file.h"
+#include "support/bitmap_bytes.h"
 #include "render/disegnamandelbrot.h"
 #include "render/espandi.h"
 #include "support/fake_window.h"
@@ -136,11 +137,11 @@ TEST_F(Passes, ViewPassWritesThePictureThenHidesTheNoticeThenRepaints) {
   window.waitNotice = true;
   Command1_Click(form);
   EXPECT_THAT(window.log, ElementsAre("notice hidden", "repaint"));
-  EXPECT_EQ(readBytes("uffa.bmp"), encodeBitmap(form.Pic1.retainedImage()));
+  EXPECT_EQ(readBytes("uffa.bmp"), testing::bitmapOf(form.Pic1.retainedImage()));
 
   window.colour = kBiancoENero;
   Command1_Click(form);
-  EXPECT_EQ(readBytes("uffa.bmp"), encodeBitmap(form.Pic1.retainedImage())) << "rewritten";
+  EXPECT_EQ(readBytes("uffa.bmp"), testing::bitmapOf(form.Pic1.retainedImage())) << "rewritten";
 }
 
 TEST_F(Passes, SelectionMarksAreNeitherInTheFileNorLeftOnScreen) {
@@ -151,7 +152,7 @@ TEST_F(Passes, SelectionMarksAreNeitherInTheFileNorLeftOnScreen) {
   window.colour = kViola;
   disegnamandelbrot(form);
   EXPECT_EQ(form.Pic1.shownImage(), form.Pic1.retainedImage());
-  EXPECT_EQ(readBytes("uffa.bmp"), encodeBitmap(form.Pic1.retainedImage()));
+  EXPECT_EQ(readBytes("uffa.bmp"), testing::bitmapOf(form.Pic1.retainedImage()));
 }
 
 // While the pass runs, the live panel moves on and the view panel's screen

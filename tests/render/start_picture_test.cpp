@@ -2,6 +2,7 @@
 
 #include "engine/colore.h"
 #include "render/bitmap_file.h"
+#include "support/bitmap_bytes.h"
 #include "render/disegnamandelbrot.h"
 #include "render/start_picture.h"
 #include "support/fake_window.h"
@@ -15,7 +16,7 @@ TEST(StartPicture, MatchesTheRecordedFixture) {
   // every user sees first.
   const auto expected = testing::readBytes(FIXTURE_DIR "/start_picture.bmp");
   ASSERT_FALSE(expected.empty());
-  EXPECT_EQ(encodeBitmap(startPicture()), expected);
+  EXPECT_EQ(testing::bitmapOf(startPicture()), expected);
 }
 
 TEST(StartPicture, KnownPixels) {

@@ -9,5 +9,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s OUTPUT.bmp\n", argv[0]);
     return 2;
   }
-  return esplora::writeBitmap(argv[1], esplora::startPicture()) ? 0 : 1;
+  std::vector<unsigned char> bytes;
+  return esplora::writeBitmap(argv[1], esplora::startPicture(), bytes) ? 0 : 1;
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+namespace esplora {
+
+// Ways of iterating many points at once. Every path gives, point for point,
+// the conta and modulo that calcolapunto gives.
+enum class KernelPath {
+  kScalar,    // calcolapunto itself, one point after another
+  kPortable,  // independent points interleaved in plain C++
+  kAvx2,      // four points a vector, several vectors in flight
+};
+
+bool kernelPathAvailable(KernelPath path);
+
+// The fastest path this processor runs.
+KernelPath fastestKernelPath();
+
+// Iterates the points (cx[k], cy[k]) for k < count with the limit maxiter
+// (at least 1), leaving each point's step count and stored modulus.
+void iteratePoints(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter,
+                   int32_t* conta, float* modulo);
+
+namespace detail {
+void iteratePointsPortable(const float* cx, const float* cy, int count, int32_t maxiter, double threshold,
+                           int32_t* conta, float* modulo);
+void iteratePointsAvx2(const float* cx, const float* cy, int count, int32_t maxiter, double threshold,
+                       int32_t* conta, float* modulo);
+}  // namespace detail
+
+}  // namespace esplora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <algorithm>
+
+#include "engine/calcolapunto.h"
+#include "engine/kernel.h"
+#include "engine/mappa.h"
+#include "render/pass_buffers.h"
+
+namespace esplora {
+
+// Maps and iterates every point (i, j) with 0 <= i, j <= misura, column by
+// column, a whole column in one batch, and calls plot(i, j) for each in
+// order with conta and modulo set as calcolapunto leaves them. Afterwards
+// the working variables hold the last point's values, as one point after
+// the other would have left them.
+template <typename Plot>
+void sweepPoints(Variabili& v, PassBuffers& buffers, KernelPath path, Plot&& plot) {
+  const int last = static_cast<int>(v.misura);
+  const int rows = last + 1;
+  for (int j = 0; j <= last; ++j) {
+    mapRow(v, j);
+    buffers.cy[j] = v.cy;
+  }
+  for (int i = 0; i <= last; ++i) {
+    mapColumn(v, i);
+    std::fill(buffers.cx.begin(), buffers.cx.begin() + rows, v.cx);
+    iteratePoints(path, buffers.cx.data(), buffers.cy.data(), rows, v.maxiter, buffers.conta.data(),
+                  buffers.modulo.data());
+    for (int j = 0; j <= last; ++j) {
+      v.conta = buffers.conta[j];
+      v.modulo = buffers.modulo[j];
+      plot(i, j);
+    }
+  }
+  calcolapunto(v);  // the last point again, for zx and zy
+}
+
+}  // namespace esplora

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/coloremandelbrot.h"
+#include "render/disegnamandelbrot.h"
+#include "render/espandi.h"
+#include "support/fake_window.h"
+#include "support/reference_passes.h"
+#include "support/scratch_dir.h"
+
+namespace esplora {
+namespace {
+
+using testing::FakeWindow;
+using testing::readBytes;
+
+struct Scene {
+  const char* name;
+  float sinistra, alto, lato;
+  int32_t maxiter;  // before the pass adds 30
+  int16_t colour, aspect;
+};
+
+bool bitsEqual(const Variabili& a, const Variabili& b) {
+  // Field by field, as bits: NaN working values must agree too.
+  auto same = [](const auto& x, const auto& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+  return same(a.sinistra, b.sinistra) && same(a.alto, b.alto) && same(a.lato, b.lato) && a.maxiter == b.maxiter &&
+         same(a.misura, b.misura) && same(a.cx, b.cx) && same(a.cy, b.cy) && same(a.zx, b.zx) && same(a.zy, b.zy) &&
+         a.conta == b.conta && same(a.modulo, b.modulo) && a.aspetto == b.aspetto && same(a.rosso, b.rosso) &&
+         same(a.verde, b.verde) && same(a.blu, b.blu);
+}
+
+class PassThroughKernel : public ::testing::TestWithParam<Scene> {
+ protected:
+  void prepare(Form1State& form, FakeWindow& window) {
+    const Scene& s = GetParam();
+    form.var.sinistra = s.sinistra;
+    form.var.alto = s.alto;
+    form.var.lato = s.lato;
+    form.var.maxiter = s.maxiter;
+    form.var.rosso = 1, form.var.verde = 2, form.var.blu = 3;
+    window.colour = s.colour;
+    window.aspect = s.aspect;
+  }
+  testing::ScratchDir dir;
+};
+
+TEST_P(PassThroughKernel, ViewPassMatchesThePointByPointPass) {
+  FakeWindow referenceWindow;
+  Form1State reference(referenceWindow);
+  prepare(reference, referenceWindow);
+  testing::referenceViewPass(reference);
+  const auto referenceFile = readBytes("uffa.bmp");
+
+  for (KernelPath path : {KernelPath::kScalar, KernelPath::kPortable, KernelPath::kAvx2}) {
+    if (!kernelPathAvailable(path)) continue;
+    FakeWindow window;
+    Form1State form(window);
+    prepare(form, window);
+    disegnamandelbrot(form, path);
+    const int p = static_cast<int>(path);
+    EXPECT_EQ(form.Pic1.retainedImage(), reference.Pic1.retainedImage()) << p;
+    EXPECT_EQ(form.Pic1.shownImage(), reference.Pic1.shownImage()) << p;
+    EXPECT_EQ(form.Pic2.shownImage(), reference.Pic2.shownImage()) << p;
+    EXPECT_EQ(form.Pic1.drawingColour(), reference.Pic1.drawingColour()) << p;
+    EXPECT_TRUE(bitsEqual(form.var, reference.var)) << p;
+    EXPECT_EQ(window.log, referenceWindow.log) << p;
+    EXPECT_EQ(readBytes("uffa.bmp"), referenceFile) << p;
+  }
+}
+
+TEST_P(PassThroughKernel, EnlargedPassMatchesThePointByPointPass) {
+  FakeWindow referenceWindow;
+  Form1State reference(referenceWindow);
+  prepare(reference, referenceWindow);
+  testing::referenceEnlargedPass(reference);
+
+  for (KernelPath path : {KernelPath::kScalar, KernelPath::kPortable, KernelPath::kAvx2}) {
+    if (!kernelPathAvailable(path)) continue;
+    FakeWindow window;
+    Form1State form(window);
+    prepare(form, window);
+    Cmdespandi_Click(form, path);
+    const int p = static_cast<int>(path);
+    EXPECT_EQ(form.Picesp.shownImage(), reference.Picesp.shownImage()) << p;
+    EXPECT_TRUE(bitsEqual(form.var, reference.var)) << p;
+    EXPECT_EQ(window.log, referenceWindow.log) << p;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, PassThroughKernel,
+    ::testing::Values(Scene{"WholeSetRed3D", -2, -2, 4, 150, kNessuno, -1},
+                      Scene{"WholeSetGold2D", -2, -2, 4, 150, kOro, 0},
+                      Scene{"SeahorseValley", -0.7764f, -0.1445f, 0.02f, 400, kVerdeAcqua, 1},
+                      Scene{"InsideTheSet", -0.5f, -0.25f, 0.5f, 90, kGiallo, 0},
+                      Scene{"DeepOnTheFloatGrid", -0.75f, 0.1f, 1e-6f, 300, kBiancoENero, 1},
+                      Scene{"FarOutside", 1e6f, 1e6f, 1e30f, 30, kViola, -1},
+                      Scene{"InfiniteSide", -2, -2, std::numeric_limits<float>::infinity(), 30, kBlu, 1},
+                      Scene{"CollapsedToAPoint", -0.1f, 0.65f, 0, 60, kVerde, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace esplora
