@@ -2,14 +2,27 @@
 
 #include <cstdint>
 
+#include "engine/rounding.h"
+
 namespace esplora {
 
 // 0x00BBGGRR: red in the low byte.
 using Colore = uint32_t;
 
+namespace detail {
+constexpr uint32_t channel(double value) {
+  const double whole = roundHalfEven(value);
+  if (whole >= 255.0) return 255;
+  if (whole > 0.0) return static_cast<uint32_t>(whole);
+  return 0;  // zero, and NaN, which compares false above
+}
+}  // namespace detail
+
 // The colour builder: each channel is rounded to the nearest integer (ties to
 // even) and clamped to 0..255. Infinite channels saturate, NaN gives 0.
-Colore rgb(double rosso, double verde, double blu);
+constexpr Colore rgb(double rosso, double verde, double blu) {
+  return detail::channel(rosso) | (detail::channel(verde) << 8) | (detail::channel(blu) << 16);
+}
 
 inline constexpr uint8_t red(Colore c) { return c & 0xFF; }
 inline constexpr uint8_t green(Colore c) { return (c >> 8) & 0xFF; }

@@ -1,7 +1,5 @@
 #include "engine/coloremandelbrot.h"
 
-#include <cmath>
-
 namespace esplora {
 
 int32_t indice2D(int32_t conta) {
@@ -12,7 +10,7 @@ int32_t indice2D(int32_t conta) {
 
 double indice3D(float modulo) {
   const double m = modulo;
-  return std::nearbyint(m * m * 10.0 + 1.0);
+  return roundHalfEven(m * m * 10.0 + 1.0);
 }
 
 double colourIndex(const Variabili& v) {
@@ -21,33 +19,38 @@ double colourIndex(const Variabili& v) {
 }
 
 Colore coloremandelbrot(Variabili& v, int16_t schema, double resto) {
+  // The mark colours go through the colour builder like any other: "Oro"
+  // asks for blue 256 and gets 255.
+  constexpr Colore kMarkRosso = rgb(90, 90, 90), kMarkVerde = rgb(255, 100, 30), kMarkBlu = rgb(255, 200, 0),
+                   kMarkViola = rgb(0, 200, 0), kMarkGiallo = rgb(0, 0, 250), kMarkOro = rgb(50, 50, 256),
+                   kMarkVerdeAcqua = rgb(255, 100, 0), kMarkBiancoENero = rgb(255, 0, 0);
   const double due_r = 2.0 * resto;
   switch (schema) {
     case kVerde:
       v.rosso = 0, v.verde = due_r, v.blu = 0;
-      return rgb(255, 100, 30);
+      return kMarkVerde;
     case kBlu:
       v.rosso = 0, v.verde = 0, v.blu = due_r;
-      return rgb(255, 200, 0);
+      return kMarkBlu;
     case kViola:
       v.rosso = due_r, v.verde = 0, v.blu = due_r;
-      return rgb(0, 200, 0);
+      return kMarkViola;
     case kGiallo:
       v.rosso = due_r, v.verde = due_r, v.blu = 0;
-      return rgb(0, 0, 250);
+      return kMarkGiallo;
     case kOro:
       v.rosso = 2.4 * resto, v.verde = due_r, v.blu = 0;
-      return rgb(50, 50, 256);
+      return kMarkOro;
     case kVerdeAcqua:
       v.rosso = 0, v.verde = due_r, v.blu = due_r;
-      return rgb(255, 100, 0);
+      return kMarkVerdeAcqua;
     case kBiancoENero:
       v.rosso = due_r, v.verde = due_r, v.blu = due_r;
-      return rgb(255, 0, 0);
+      return kMarkBiancoENero;
     case kRosso:
     default:  // nothing chosen draws as "Rosso"
       v.rosso = due_r, v.verde = 0, v.blu = 0;
-      return rgb(90, 90, 90);
+      return kMarkRosso;
   }
 }
 

@@ -9,74 +9,109 @@
 namespace esplora::detail {
 namespace {
 
-constexpr int kWidth = 4;                   // doubles a vector
-constexpr int kVectors = 4;                 // independent vectors in flight
+constexpr int kWidth = 4;    // doubles a vector
+constexpr int kVectors = 4;  // independent vectors in flight, to hide the latency of a step
 constexpr int kLanes = kWidth * kVectors;
+
+float roundedModulus(double sumOfSquares) {
+  const __m128d root = _mm_sqrt_sd(_mm_setzero_pd(), _mm_set_sd(sumOfSquares));
+  return _mm_cvtss_f32(_mm_cvtsd_ss(_mm_setzero_ps(), root));
+}
+
+// The points waiting for a lane, and the lanes' bookkeeping. A lane that
+// finishes takes the next point at once, so no lane idles while another
+// works through a long orbit.
+struct Lanes {
+  const float* cx;
+  const float* cy;
+  int count;
+  int next = 0;
+  int busy = 0;
+  alignas(32) double re[kLanes];
+  alignas(32) double im[kLanes];
+  alignas(32) double zx[kLanes];
+  alignas(32) double zy[kLanes];
+  int point[kLanes];
+  long long begin[kLanes];  // the step count when the lane's point started
+
+  void take(int lane, long long step) {
+    zx[lane] = zy[lane] = 0;
+    if (next < count) {
+      re[lane] = cx[next];
+      im[lane] = cy[next];
+      point[lane] = next++;
+      begin[lane] = step;
+      ++busy;
+    } else {
+      re[lane] = im[lane] = 0;  // stays at z = 0: never escapes
+      point[lane] = -1;
+    }
+  }
+};
 
 }  // namespace
 
 void iteratePointsAvx2(const float* cx, const float* cy, int count, int32_t maxiter, double threshold,
                        int32_t* conta, float* modulo) {
+  if (count <= 0) return;
+  Lanes lanes{cx, cy, count};
+  long long step = 0;
+  for (int l = 0; l < kLanes; ++l) lanes.take(l, step);
+  long long deadline = maxiter;  // no busy lane runs out of steps before this
+
   const __m256d limit = _mm256_set1_pd(threshold);
-  for (int start = 0; start < count; start += kLanes) {
-    const int lanes = count - start < kLanes ? count - start : kLanes;
-    alignas(32) double re[kLanes] = {}, im[kLanes] = {}, live[kLanes] = {};
-    for (int l = 0; l < lanes; ++l) {
-      re[l] = cx[start + l];
-      im[l] = cy[start + l];
-      live[l] = 1.0;
-    }
-    __m256d zx[kVectors], zy[kVectors], c_re[kVectors], c_im[kVectors], s[kVectors];
-    __m256d active[kVectors], s_out[kVectors], steps[kVectors];
+  __m256d zx[kVectors], zy[kVectors];
+  for (int v = 0; v < kVectors; ++v) zx[v] = zy[v] = _mm256_setzero_pd();
+
+  while (lanes.busy > 0) {
+    __m256d escaping[kVectors];
+    // Unrolled, so that z stays in registers from step to step.
+#pragma GCC unroll 4
     for (int v = 0; v < kVectors; ++v) {
-      zx[v] = zy[v] = s[v] = s_out[v] = steps[v] = _mm256_setzero_pd();
-      c_re[v] = _mm256_load_pd(re + kWidth * v);
-      c_im[v] = _mm256_load_pd(im + kWidth * v);
-      active[v] = _mm256_cmp_pd(_mm256_load_pd(live + kWidth * v), _mm256_setzero_pd(), _CMP_NEQ_OQ);
+      const __m256d re = _mm256_load_pd(lanes.re + kWidth * v);
+      const __m256d im = _mm256_load_pd(lanes.im + kWidth * v);
+      const __m256d nx = _mm256_add_pd(_mm256_sub_pd(_mm256_mul_pd(zx[v], zx[v]), _mm256_mul_pd(zy[v], zy[v])), re);
+      const __m256d ny = _mm256_add_pd(_mm256_mul_pd(_mm256_add_pd(zx[v], zx[v]), zy[v]), im);
+      const __m256d sum = _mm256_add_pd(_mm256_mul_pd(nx, nx), _mm256_mul_pd(ny, ny));
+      zx[v] = nx;
+      zy[v] = ny;
+      escaping[v] = _mm256_cmp_pd(sum, limit, _CMP_GE_OQ);
     }
-    __m256d step = _mm256_set1_pd(1.0);
-    const __m256d one = _mm256_set1_pd(1.0);
-    bool running = true;
-    for (int32_t k = 1; running && k <= maxiter; ++k) {
-      __m256d escaping = _mm256_setzero_pd();
-      __m256d fresh[kVectors];
-      for (int v = 0; v < kVectors; ++v) {
-        const __m256d nx = _mm256_add_pd(_mm256_sub_pd(_mm256_mul_pd(zx[v], zx[v]), _mm256_mul_pd(zy[v], zy[v])),
-                                         c_re[v]);
-        const __m256d ny = _mm256_add_pd(_mm256_mul_pd(_mm256_add_pd(zx[v], zx[v]), zy[v]), c_im[v]);
-        s[v] = _mm256_add_pd(_mm256_mul_pd(nx, nx), _mm256_mul_pd(ny, ny));
-        zx[v] = nx;
-        zy[v] = ny;
-        fresh[v] = _mm256_and_pd(_mm256_cmp_pd(s[v], limit, _CMP_GE_OQ), active[v]);
-        escaping = _mm256_or_pd(escaping, fresh[v]);
-      }
-      // Escapes are rare next to steps: the bookkeeping waits for one.
-      if (_mm256_movemask_pd(escaping)) {
-        __m256d stillActive = _mm256_setzero_pd();
-        for (int v = 0; v < kVectors; ++v) {
-          s_out[v] = _mm256_blendv_pd(s_out[v], s[v], fresh[v]);
-          steps[v] = _mm256_blendv_pd(steps[v], step, fresh[v]);
-          active[v] = _mm256_andnot_pd(fresh[v], active[v]);
-          stillActive = _mm256_or_pd(stillActive, active[v]);
+    ++step;
+    const __m256d any = _mm256_or_pd(_mm256_or_pd(escaping[0], escaping[1]), _mm256_or_pd(escaping[2], escaping[3]));
+    const bool outOfSteps = step == deadline;
+    if (!_mm256_movemask_pd(any) && !outOfSteps) continue;
+
+    // A point is done: it escaped, or it took its last allowed step.
+#pragma GCC unroll 4
+    for (int v = 0; v < kVectors; ++v) {
+      int done = _mm256_movemask_pd(escaping[v]);
+      if (outOfSteps)
+        for (int b = 0; b < kWidth; ++b) {
+          const int l = kWidth * v + b;
+          if (lanes.point[l] >= 0 && lanes.begin[l] + maxiter == step) done |= 1 << b;
         }
-        running = _mm256_movemask_pd(stillActive) != 0;
+      if (!done) continue;
+      _mm256_store_pd(lanes.zx + kWidth * v, zx[v]);
+      _mm256_store_pd(lanes.zy + kWidth * v, zy[v]);
+      for (int b = 0; b < kWidth; ++b) {
+        if (!(done & (1 << b))) continue;
+        const int l = kWidth * v + b;
+        const int p = lanes.point[l];
+        // The same sum the vector compared: the same operations on the same z.
+        const double x = lanes.zx[l], y = lanes.zy[l];
+        conta[p] = static_cast<int32_t>(step - lanes.begin[l]);
+        modulo[p] = roundedModulus(x * x + y * y);
+        --lanes.busy;
+        lanes.take(l, step);
       }
-      step = _mm256_add_pd(step, one);
+      zx[v] = _mm256_load_pd(lanes.zx + kWidth * v);
+      zy[v] = _mm256_load_pd(lanes.zy + kWidth * v);
     }
-    // Lanes still active took every step: their last sum and the limit.
-    const __m256d all = _mm256_set1_pd(static_cast<double>(maxiter));
-    // The modulus is formed once a point: the square root, rounded to 32 bits.
-    alignas(16) float moduli[kLanes];
-    alignas(16) int32_t counts[kLanes];
-    for (int v = 0; v < kVectors; ++v) {
-      const __m256d sum = _mm256_blendv_pd(s_out[v], s[v], active[v]);
-      _mm_store_ps(moduli + kWidth * v, _mm256_cvtpd_ps(_mm256_sqrt_pd(sum)));
-      _mm_store_si128(reinterpret_cast<__m128i*>(counts + kWidth * v),
-                      _mm256_cvtpd_epi32(_mm256_blendv_pd(steps[v], all, active[v])));
-    }
-    for (int l = 0; l < lanes; ++l) {
-      conta[start + l] = counts[l];
-      modulo[start + l] = moduli[l];
+    if (outOfSteps) {
+      deadline = step + maxiter;
+      for (int l = 0; l < kLanes; ++l)
+        if (lanes.point[l] >= 0 && lanes.begin[l] + maxiter < deadline) deadline = lanes.begin[l] + maxiter;
     }
   }
 }

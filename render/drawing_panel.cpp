@@ -1,24 +1,14 @@
 #include "render/drawing_panel.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace esplora {
 namespace {
 
-// A pixel coordinate rounds to the nearest whole pixel, ties to even.
-// Returns false for one outside 0..limit-1 (and for NaN).
-bool pixelIndex(float coordinate, int limit, int& index) {
-  const float whole = std::nearbyint(coordinate);
-  if (!(whole >= 0.0f && whole < static_cast<float>(limit))) return false;
-  index = static_cast<int>(whole);
-  return true;
-}
-
 // The whole pixels from a to b (any order) that fall in 0..limit-1.
 bool pixelSpan(float a, float b, int limit, int& first, int& last) {
-  float lo = std::nearbyint(std::min(a, b));
-  float hi = std::nearbyint(std::max(a, b));
+  float lo = roundHalfEven(std::min(a, b));
+  float hi = roundHalfEven(std::max(a, b));
   if (!(lo <= hi)) return false;
   lo = std::max(lo, 0.0f);
   hi = std::min(hi, static_cast<float>(limit - 1));
@@ -32,21 +22,6 @@ bool pixelSpan(float a, float b, int limit, int& first, int& last) {
 
 DrawingPanel::DrawingPanel(int size, Colore background)
     : retained_(size, size, background), shown_(size, size, background) {}
-
-void DrawingPanel::changed() {
-  if (retainedDrawing_) {
-    retainedUnshown_ = true;
-  } else if (presenter_) {
-    presenter_->shownImageChanged();
-  }
-}
-
-void DrawingPanel::setPoint(float x, float y, Colore colour) {
-  int px, py;
-  if (!pixelIndex(x, retained_.width, px) || !pixelIndex(y, retained_.height, py)) return;
-  target().at(px, py) = colour;
-  changed();
-}
 
 void DrawingPanel::horizontalLine(Raster& image, float y, float xa, float xb) {
   int row, first, last;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/colore.h"
+#include "engine/rounding.h"
 #include "render/raster.h"
 
 namespace esplora {
@@ -27,7 +28,12 @@ class DrawingPanel {
   void setRetainedDrawing(bool on) { retainedDrawing_ = on; }
   bool retainedDrawing() const { return retainedDrawing_; }
 
-  void setPoint(float x, float y, Colore colour);
+  void setPoint(float x, float y, Colore colour) {
+    int px, py;
+    if (!pixelIndex(x, retained_.width, px) || !pixelIndex(y, retained_.height, py)) return;
+    target().at(px, py) = colour;
+    changed();
+  }
   void setPoint(float x, float y) { setPoint(x, y, drawingColour_); }
   // One-pixel outline of the rectangle with opposite corners (x1, y1) and
   // (x2, y2), in the drawing colour; both far edges included.
@@ -55,8 +61,22 @@ class DrawingPanel {
   void setPresenter(PanelPresenter* presenter) { presenter_ = presenter; }
 
  private:
+  // A coordinate names the nearest whole pixel, ties to even. False for one
+  // outside 0..limit-1 (and for NaN).
+  static bool pixelIndex(float coordinate, int limit, int& index) {
+    const float whole = roundHalfEven(coordinate);
+    if (!(whole >= 0.0f && whole < static_cast<float>(limit))) return false;
+    index = static_cast<int>(whole);
+    return true;
+  }
   Raster& target() { return retainedDrawing_ ? retained_ : shown_; }
-  void changed();
+  void changed() {
+    if (retainedDrawing_) {
+      retainedUnshown_ = true;
+    } else if (presenter_) {
+      presenter_->shownImageChanged();
+    }
+  }
   void horizontalLine(Raster& image, float y, float xa, float xb);
   void verticalLine(Raster& image, float x, float ya, float yb);
 
