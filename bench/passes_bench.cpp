@@ -1,6 +1,7 @@
 // The passes and the kernel, each on the plain transcription of the escape
-// loop ("scalar") and on the fastest kernel path here ("fast"), in one run,
-// so that their ratio is measured on the same machine at the same moment.
+// loop ("scalar"), on the fastest kernel path here ("fast") and on the
+// portable path ("portable"), in one run, so that their ratios are measured
+// on the same machine at the same moment.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -64,32 +65,30 @@ void countSteps(benchmark::State& state, const View& view) {
       benchmark::Counter(stepsOf(view) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-KernelPath pathOf(bool fast) { return fast ? fastestKernelPath() : KernelPath::kScalar; }
-
-void viewPass(benchmark::State& state, bool fast) {
+void viewPass(benchmark::State& state, KernelPath path) {
   NoWindow window;
   Form1State form(window);
-  for (auto _ : state) Command1_Click(form, pathOf(fast));  // the whole set at 180, uffa.bmp included
+  for (auto _ : state) Command1_Click(form, path);  // the whole set at 180, uffa.bmp included
   countSteps(state, kStartView);
 }
 
-void enlargedPass(benchmark::State& state, bool fast) {
+void enlargedPass(benchmark::State& state, KernelPath path) {
   NoWindow window;
   Form1State form(window);
   form.var.sinistra = kEnlargedView.sinistra;
   form.var.alto = kEnlargedView.alto;
   form.var.lato = kEnlargedView.lato;
-  for (auto _ : state) Cmdespandi_Click(form, pathOf(fast));
+  for (auto _ : state) Cmdespandi_Click(form, path);
   countSteps(state, kEnlargedView);
 }
 
-void interiorKernel(benchmark::State& state, bool fast) {
+void interiorKernel(benchmark::State& state, KernelPath path) {
   std::vector<float> cx, cy;
   pointsOf(kInteriorView, cx, cy);
   std::vector<int32_t> conta(cx.size());
   std::vector<float> modulo(cx.size());
   for (auto _ : state) {
-    iteratePoints(pathOf(fast), cx.data(), cy.data(), static_cast<int>(cx.size()), kInteriorView.maxiter,
+    iteratePoints(path, cx.data(), cy.data(), static_cast<int>(cx.size()), kInteriorView.maxiter,
                   conta.data(), modulo.data());
     benchmark::DoNotOptimize(conta.data());
     benchmark::ClobberMemory();
@@ -118,8 +117,10 @@ int main(int argc, char** argv) {
   benchmark::AddCustomContext("fast_kernel_path", pathName(fastestKernelPath()));
   for (auto [name, run] : {std::pair{"view_pass", viewPass}, {"enlarged_pass", enlargedPass},
                            {"interior_kernel", interiorKernel}}) {
-    benchmark::RegisterBenchmark((std::string(name) + "/scalar").c_str(), run, false)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string(name) + "/fast").c_str(), run, true)->Unit(benchmark::kMillisecond);
+    for (auto [variant, path] : {std::pair{"scalar", KernelPath::kScalar}, {"fast", fastestKernelPath()},
+                                 {"portable", KernelPath::kPortable}})
+      benchmark::RegisterBenchmark((std::string(name) + "/" + variant).c_str(), run, path)
+          ->Unit(benchmark::kMillisecond);
   }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -20,10 +20,8 @@ void disegnamandelbrot(Form1State& form, KernelPath path) {
       form.Pic1.setDrawingColour(coloremandelbrot(v, form.window.colourListIndex(), indice));
       colour = pixelColour(v);
     }
-    const float x = static_cast<float>(i);
-    const float y = static_cast<float>(j);
-    form.Pic1.setPoint(x, y, colour);
-    form.Pic2.setPoint(x, y, colour);
+    form.Pic1.setPoint(i, j, colour);
+    form.Pic2.setPoint(i, j, colour);
   });
   writeBitmap(kPictureFile, form.Pic1.retainedImage(), form.buffers.bitmap);
   form.window.setWaitNoticeVisible(false);

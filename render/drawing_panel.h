@@ -35,6 +35,14 @@ class DrawingPanel {
     changed();
   }
   void setPoint(float x, float y) { setPoint(x, y, drawingColour_); }
+  // The same at a whole pixel, as the passes plot, with no rounding to do.
+  void setPoint(int x, int y, Colore colour) {
+    if (static_cast<unsigned>(x) >= static_cast<unsigned>(retained_.width) ||
+        static_cast<unsigned>(y) >= static_cast<unsigned>(retained_.height))
+      return;
+    target().at(x, y) = colour;
+    changed();
+  }
   // One-pixel outline of the rectangle with opposite corners (x1, y1) and
   // (x2, y2), in the drawing colour; both far edges included.
   void boxOutline(float x1, float y1, float x2, float y2);

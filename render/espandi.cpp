@@ -14,7 +14,7 @@ void Cmdespandi_Click(Form1State& form, KernelPath path) {
   v.misura = form.Picesp.interiorHeight();
   sweepPoints(v, form.buffers, path, [&](int i, int j) {
     const Colore colour = escaped(v) ? enlargedPalette(v.conta) : kNero;
-    form.Picesp.setPoint(static_cast<float>(i), static_cast<float>(j), colour);
+    form.Picesp.setPoint(i, j, colour);
   });
   form.window.setWaitNoticeVisible(false);
 }

@@ -29,8 +29,8 @@ inline void referenceViewPass(Form1State& form) {
         form.Pic1.setDrawingColour(coloremandelbrot(v, form.window.colourListIndex(), indice));
         colour = pixelColour(v);
       }
-      form.Pic1.setPoint(i, j, colour);
-      form.Pic2.setPoint(i, j, colour);
+      form.Pic1.setPoint(static_cast<float>(i), static_cast<float>(j), colour);
+      form.Pic2.setPoint(static_cast<float>(i), static_cast<float>(j), colour);
     }
   }
   std::vector<unsigned char> bytes;
@@ -51,7 +51,7 @@ inline void referenceEnlargedPass(Form1State& form) {
     for (int j = 0; j <= v.misura; ++j) {
       mapRow(v, j);
       calcolapunto(v);
-      form.Picesp.setPoint(i, j, escaped(v) ? enlargedPalette(v.conta) : kNero);
+      form.Picesp.setPoint(static_cast<float>(i), static_cast<float>(j), escaped(v) ? enlargedPalette(v.conta) : kNero);
     }
   }
   form.window.setWaitNoticeVisible(false);
