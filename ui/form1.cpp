@@ -91,7 +91,13 @@ Form1::Form1(SiteOpener& opener, const std::string& programFolder)
   core_->Form_Load();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+  // The panel views present the core's panels: they must go before the core,
+  // which as a member would otherwise die before QWidget deletes its children.
+  delete Pic1;
+  delete Pic2;
+  delete Picesp;
+}
 
 void Form1::buildControls() {
   Form1State& s = core_->state();

@@ -71,6 +71,14 @@ TEST_F(Window, FrameHasMinimiseAndCloseButNoMaximise) {
   EXPECT_LE(icon.convertToFormat(QImage::Format_Indexed8).colorCount(), 16);
 }
 
+TEST_F(Window, ClosingAfterRendersReleasesEverythingCleanly) {
+  QTest::mouseClick(form->Command1, Qt::LeftButton);
+  QTest::mouseClick(form->Cmdespandi, Qt::LeftButton);
+  form->close();
+  form.reset();  // the panel views went before the panels they present
+  for (QWidget* w : QApplication::allWidgets()) EXPECT_NE(w->objectName(), "Pic1");
+}
+
 TEST_F(Window, ResizingMovesNothing) {
   const QRect before = form->Cmdespandi->geometry();
   form->resize(900, 700);
