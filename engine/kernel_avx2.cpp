@@ -22,6 +22,8 @@ float roundedModulus(double sumOfSquares) {
 // finishes takes the next point at once, so no lane idles while another
 // works through a long orbit.
 struct Lanes {
+  Lanes(const float* x, const float* y, int n) : cx(x), cy(y), count(n) {}
+
   const float* cx;
   const float* cy;
   int count;
@@ -54,7 +56,7 @@ struct Lanes {
 void iteratePointsAvx2(const float* cx, const float* cy, int count, int32_t maxiter, double threshold,
                        int32_t* conta, float* modulo) {
   if (count <= 0) return;
-  Lanes lanes{cx, cy, count};
+  Lanes lanes(cx, cy, count);
   long long step = 0;
   for (int l = 0; l < kLanes; ++l) lanes.take(l, step);
   long long deadline = maxiter;  // no busy lane runs out of steps before this
