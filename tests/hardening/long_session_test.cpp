@@ -41,6 +41,12 @@ TEST(LongSession, TheLimitCarriesOnPastSixteenBits) {
 }
 
 #if !defined(__SANITIZE_ADDRESS__)
+// Heap in use, the large blocks glibc maps on their own included.
+size_t heapInUse() {
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
+
 TEST(LongSession, AThousandPassesUseNoMoreMemory) {
   testing::ScratchDir dir;
   NoWindow window;
@@ -49,9 +55,9 @@ TEST(LongSession, AThousandPassesUseNoMoreMemory) {
   form.var.alto = 3;
   form.var.lato = 1;
   for (int pass = 0; pass < 10; ++pass) disegnamandelbrot(form);
-  const size_t before = mallinfo2().uordblks;
+  const size_t before = heapInUse();
   for (int pass = 0; pass < 1000; ++pass) disegnamandelbrot(form);
-  const size_t after = mallinfo2().uordblks;
+  const size_t after = heapInUse();
   EXPECT_EQ(after, before);
   RecordProperty("heap_bytes_in_use", std::to_string(after));
 }
