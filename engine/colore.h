@@ -10,11 +10,12 @@ namespace esplora {
 using Colore = uint32_t;
 
 namespace detail {
+// Clamped first, then rounded: the same result as the other way round, and
+// the clamps compile to min and max, with no branch to mispredict.
 constexpr uint32_t channel(double value) {
-  const double whole = roundHalfEven(value);
-  if (whole >= 255.0) return 255;
-  if (whole > 0.0) return static_cast<uint32_t>(whole);
-  return 0;  // zero, and NaN, which compares false above
+  const double low = value > 0.0 ? value : 0.0;  // NaN goes to 0 here
+  const double clamped = low < 255.0 ? low : 255.0;
+  return static_cast<uint32_t>((clamped + 0x1p52) - 0x1p52);
 }
 }  // namespace detail
 

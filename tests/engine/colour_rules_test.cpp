@@ -23,6 +23,8 @@ TEST(ColourBuilder, PacksRedInTheLowByteAndClamps) {
   EXPECT_EQ(rgb(256, 300, 255), 0x00FFFFFFu);
   EXPECT_EQ(rgb(81.5, 84.5, 0.5), rgb(82, 84, 0));  // ties to even
   EXPECT_EQ(rgb(std::numeric_limits<double>::infinity(), 0, 1e300), rgb(255, 0, 255));
+  EXPECT_EQ(rgb(254.5, 254.6, 255.4), 0x00FFFF00u | 254u);  // 254.5 ties down to 254
+  EXPECT_EQ(rgb(-3, std::numeric_limits<double>::quiet_NaN(), 0.49), 0u);
 }
 
 TEST(IndexRules, BandsRepeatEveryEightSteps) {
