@@ -62,12 +62,14 @@ QLabel* label(const QString& text, const QRect& place, const QFont& font, QWidge
   return l;
 }
 
-int16_t vbButtons(Qt::MouseButtons buttons) {
+// The handlers' codes: buttons 1 left, 2 right, 4 middle; keys 1 Shift,
+// 2 Ctrl, 4 Alt.
+int16_t buttonCodes(Qt::MouseButtons buttons) {
   return static_cast<int16_t>((buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
                               (buttons & Qt::MiddleButton ? 4 : 0));
 }
 
-int16_t vbShift(Qt::KeyboardModifiers modifiers) {
+int16_t shiftCodes(Qt::KeyboardModifiers modifiers) {
   return static_cast<int16_t>((modifiers & Qt::ShiftModifier ? 1 : 0) |
                               (modifiers & Qt::ControlModifier ? 2 : 0) |
                               (modifiers & Qt::AltModifier ? 4 : 0));
@@ -181,7 +183,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       else if (watched == Pic1) {
         auto* e = static_cast<QMouseEvent*>(event);
         const QPointF p = Pic1->toPanel(e->position());
-        core_->pic1_MouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), static_cast<float>(p.x()),
+        core_->pic1_MouseMove(buttonCodes(e->buttons()), shiftCodes(e->modifiers()), static_cast<float>(p.x()),
                               static_cast<float>(p.y()));
       }
       break;
@@ -189,7 +191,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       if (watched == Pic1) {
         auto* e = static_cast<QMouseEvent*>(event);
         const QPointF p = Pic1->toPanel(e->position());
-        core_->pic1_MouseDown(vbButtons(e->button()), vbShift(e->modifiers()), static_cast<float>(p.x()),
+        core_->pic1_MouseDown(buttonCodes(e->button()), shiftCodes(e->modifiers()), static_cast<float>(p.x()),
                               static_cast<float>(p.y()));
       }
       break;
@@ -197,7 +199,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       auto* e = static_cast<QMouseEvent*>(event);
       if (watched == Pic1) {
         const QPointF p = Pic1->toPanel(e->position());
-        core_->pic1_MouseUp(vbButtons(e->button()), vbShift(e->modifiers()), static_cast<float>(p.x()),
+        core_->pic1_MouseUp(buttonCodes(e->button()), shiftCodes(e->modifiers()), static_cast<float>(p.x()),
                             static_cast<float>(p.y()));
       } else if (watched == lblsito && e->button() == Qt::LeftButton &&
                  lblsito->rect().contains(e->position().toPoint())) {

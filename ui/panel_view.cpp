@@ -5,7 +5,8 @@
 namespace esplora {
 namespace {
 
-constexpr int kFrameFrequencyMs = 16;
+constexpr int kFrameMs = 16;
+constexpr int kChangesBetweenLooks = 256;
 
 }  // namespace
 
@@ -27,7 +28,9 @@ void PanelView::shownImageChanged() {
     stale_ = true;
     update();
   }
-  if (sinceRepaint_.elapsed() >= kFrameFrequencyMs && isVisible()) repaint();
+  if (++changesSinceLook_ < kChangesBetweenLooks) return;
+  changesSinceLook_ = 0;
+  if (sinceRepaint_.elapsed() >= kFrameMs && isVisible()) repaint();
 }
 
 QPointF PanelView::toPanel(QPointF widgetPoint) const { return widgetPoint - contentsRect().topLeft(); }

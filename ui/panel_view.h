@@ -10,7 +10,8 @@ namespace esplora {
 
 // Shows a drawing panel's shown image inside a 2-pixel sunken border. Its
 // screen follows the panel also while a pass holds the thread: a change
-// repaints at once when the last repaint is a frame old.
+// repaints at once when the last repaint is a frame old (the clock is read
+// every few hundred changes, not for every point).
 class PanelView : public QFrame, public PanelPresenter {
  public:
   PanelView(DrawingPanel& panel, QWidget* parent);
@@ -28,6 +29,7 @@ class PanelView : public QFrame, public PanelPresenter {
   DrawingPanel& panel_;
   QImage image_;
   bool stale_ = true;
+  int changesSinceLook_ = 0;
   QElapsedTimer sinceRepaint_;
 };
 
