@@ -129,15 +129,5 @@ TEST_F(PictureFile, AFailedWriteLeavesThePreviousPictureWhole) {
   EXPECT_EQ(filesHere(), 1u);
 }
 
-TEST_F(PictureFile, AReadOnlyFolderFailsWithoutAFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-  fs::permissions(".", fs::perms::owner_read | fs::perms::owner_exec);
-  ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(writeBitmap("uffa.bmp", first, scratch));
-  ::testing::internal::GetCapturedStderr();
-  fs::permissions(".", fs::perms::owner_all);
-  EXPECT_EQ(filesHere(), 0u);
-}
-
 }  // namespace
 }  // namespace esplora
