@@ -9,111 +9,140 @@
 namespace esplora::detail {
 namespace {
 
-constexpr int kWidth = 4;    // doubles a vector
-constexpr int kVectors = 4;  // independent vectors in flight, to hide the latency of a step
-constexpr int kLanes = kWidth * kVectors;
+constexpr int kWidth = 4;   // doubles a vector: the points of a group
+constexpr int kGroups = 4;  // independent groups in flight, to hide the latency of a step
 
-float roundedModulus(double sumOfSquares) {
-  const __m128d root = _mm_sqrt_sd(_mm_setzero_pd(), _mm_set_sd(sumOfSquares));
-  return _mm_cvtss_f32(_mm_cvtsd_ss(_mm_setzero_ps(), root));
-}
-
-// The points waiting for a lane, and the lanes' bookkeeping. A lane that
-// finishes takes the next point at once, so no lane idles while another
-// works through a long orbit.
-struct Lanes {
-  Lanes(const float* x, const float* y, int n) : cx(x), cy(y), count(n) {}
+// Neighbouring points mostly take a similar number of steps, so four of them
+// iterate in lockstep and leave together; a finished group takes the next
+// four points at once. Bookkeeping then happens once per four points, and
+// the few steps a group's quicker points waste cost less than booking every
+// point on its own.
+struct Groups {
+  Groups(const float* x, const float* y, int n, int32_t limit) : cx(x), cy(y), count(n), maxiter(limit) {}
 
   const float* cx;
   const float* cy;
   int count;
+  int32_t maxiter;
   int next = 0;
   int busy = 0;
-  alignas(32) double re[kLanes];
-  alignas(32) double im[kLanes];
-  alignas(32) double zx[kLanes];
-  alignas(32) double zy[kLanes];
-  int point[kLanes];
-  long long begin[kLanes];  // the step count when the lane's point started
+  long long deadline = 0;  // no busy group runs out of steps before this
 
-  void take(int lane, long long step) {
-    zx[lane] = zy[lane] = 0;
-    if (next < count) {
-      re[lane] = cx[next];
-      im[lane] = cy[next];
-      point[lane] = next++;
-      begin[lane] = step;
-      ++busy;
+  alignas(32) double re[kGroups][kWidth];
+  alignas(32) double im[kGroups][kWidth];
+  __m256d sum[kGroups];      // a done lane's sum of squares when it finished
+  __m256d at[kGroups];       // and the step count then
+  int first[kGroups];        // the group's first point
+  int points[kGroups];       // how many points it holds (the last group may hold fewer)
+  int pending[kGroups];      // one bit per lane still running
+  long long begin[kGroups];  // the step count when the group started
+
+  // Gives group g the next points, or leaves it idle at c = 0, where z stays
+  // 0 and never escapes.
+  void take(int g, long long step) {
+    const int n = count - next < kWidth ? count - next : kWidth;
+    if (n == kWidth) {
+      _mm256_store_pd(re[g], _mm256_cvtps_pd(_mm_loadu_ps(cx + next)));
+      _mm256_store_pd(im[g], _mm256_cvtps_pd(_mm_loadu_ps(cy + next)));
     } else {
-      re[lane] = im[lane] = 0;  // stays at z = 0: never escapes
-      point[lane] = -1;
+      alignas(16) float x[kWidth] = {}, y[kWidth] = {};
+      for (int b = 0; b < n; ++b) x[b] = cx[next + b], y[b] = cy[next + b];
+      _mm256_store_pd(re[g], _mm256_cvtps_pd(_mm_load_ps(x)));
+      _mm256_store_pd(im[g], _mm256_cvtps_pd(_mm_load_ps(y)));
     }
+    sum[g] = at[g] = _mm256_setzero_pd();
+    first[g] = next;
+    points[g] = n;
+    pending[g] = (1 << n) - 1;
+    begin[g] = step;
+    if (n == 0) return;
+    next += n;
+    // Groups already busy started earlier, so they run out no later than this one.
+    if (++busy == 1) deadline = step + maxiter;
+  }
+
+  // Writes out group g's points once its last lane is done.
+  void finish(int g, int32_t* conta, float* modulo) const {
+    const __m128i steps = _mm256_cvttpd_epi32(_mm256_sub_pd(at[g], _mm256_set1_pd(static_cast<double>(begin[g]))));
+    // The stored modulus, from the sum the escape test compared.
+    const __m128 modulus = _mm256_cvtpd_ps(_mm256_sqrt_pd(sum[g]));
+    const int p = first[g];
+    if (points[g] == kWidth) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(conta + p), steps);
+      _mm_storeu_ps(modulo + p, modulus);
+      return;
+    }
+    alignas(16) int32_t c[kWidth];
+    alignas(16) float m[kWidth];
+    _mm_store_si128(reinterpret_cast<__m128i*>(c), steps);
+    _mm_store_ps(m, modulus);
+    for (int b = 0; b < points[g]; ++b) conta[p + b] = c[b], modulo[p + b] = m[b];
   }
 };
+
+// The lanes whose bit is set in `bits`, as a vector mask.
+__m256d laneMask(int bits) {
+  const __m256i bit = _mm256_set_epi64x(8, 4, 2, 1);
+  return _mm256_castsi256_pd(_mm256_cmpeq_epi64(_mm256_and_si256(_mm256_set1_epi64x(bits), bit), bit));
+}
 
 }  // namespace
 
 void iteratePointsAvx2(const float* cx, const float* cy, int count, int32_t maxiter, double threshold,
                        int32_t* conta, float* modulo) {
   if (count <= 0) return;
-  Lanes lanes(cx, cy, count);
+  Groups groups(cx, cy, count, maxiter);
   long long step = 0;
-  for (int l = 0; l < kLanes; ++l) lanes.take(l, step);
-  long long deadline = maxiter;  // no busy lane runs out of steps before this
+  for (int g = 0; g < kGroups; ++g) groups.take(g, step);
 
   const __m256d limit = _mm256_set1_pd(threshold);
-  __m256d zx[kVectors], zy[kVectors];
-  for (int v = 0; v < kVectors; ++v) zx[v] = zy[v] = _mm256_setzero_pd();
+  __m256d zx[kGroups], zy[kGroups];
+  for (int g = 0; g < kGroups; ++g) zx[g] = zy[g] = _mm256_setzero_pd();
 
-  while (lanes.busy > 0) {
-    __m256d escaping[kVectors];
+  while (groups.busy > 0) {
+    __m256d sum[kGroups], escaping[kGroups];
     // Unrolled, so that z stays in registers from step to step.
 #pragma GCC unroll 4
-    for (int v = 0; v < kVectors; ++v) {
-      const __m256d re = _mm256_load_pd(lanes.re + kWidth * v);
-      const __m256d im = _mm256_load_pd(lanes.im + kWidth * v);
-      const __m256d nx = _mm256_add_pd(_mm256_sub_pd(_mm256_mul_pd(zx[v], zx[v]), _mm256_mul_pd(zy[v], zy[v])), re);
-      const __m256d ny = _mm256_add_pd(_mm256_mul_pd(_mm256_add_pd(zx[v], zx[v]), zy[v]), im);
-      const __m256d sum = _mm256_add_pd(_mm256_mul_pd(nx, nx), _mm256_mul_pd(ny, ny));
-      zx[v] = nx;
-      zy[v] = ny;
-      escaping[v] = _mm256_cmp_pd(sum, limit, _CMP_GE_OQ);
+    for (int g = 0; g < kGroups; ++g) {
+      const __m256d re = _mm256_load_pd(groups.re[g]);
+      const __m256d im = _mm256_load_pd(groups.im[g]);
+      const __m256d nx = _mm256_add_pd(_mm256_sub_pd(_mm256_mul_pd(zx[g], zx[g]), _mm256_mul_pd(zy[g], zy[g])), re);
+      const __m256d ny = _mm256_add_pd(_mm256_mul_pd(_mm256_add_pd(zx[g], zx[g]), zy[g]), im);
+      sum[g] = _mm256_add_pd(_mm256_mul_pd(nx, nx), _mm256_mul_pd(ny, ny));
+      zx[g] = nx;
+      zy[g] = ny;
+      escaping[g] = _mm256_cmp_pd(sum[g], limit, _CMP_GE_OQ);
     }
     ++step;
-    const __m256d any = _mm256_or_pd(_mm256_or_pd(escaping[0], escaping[1]), _mm256_or_pd(escaping[2], escaping[3]));
-    const bool outOfSteps = step == deadline;
+    const __m256d any =
+        _mm256_or_pd(_mm256_or_pd(escaping[0], escaping[1]), _mm256_or_pd(escaping[2], escaping[3]));
+    const bool outOfSteps = step == groups.deadline;
     if (!_mm256_movemask_pd(any) && !outOfSteps) continue;
 
-    // A point is done: it escaped, or it took its last allowed step.
+    // Some lane is done: it escaped, or its group took the last allowed step.
+    const __m256d now = _mm256_set1_pd(static_cast<double>(step));
 #pragma GCC unroll 4
-    for (int v = 0; v < kVectors; ++v) {
-      int done = _mm256_movemask_pd(escaping[v]);
-      if (outOfSteps)
-        for (int b = 0; b < kWidth; ++b) {
-          const int l = kWidth * v + b;
-          if (lanes.point[l] >= 0 && lanes.begin[l] + maxiter == step) done |= 1 << b;
-        }
+    for (int g = 0; g < kGroups; ++g) {
+      int done = _mm256_movemask_pd(escaping[g]);
+      if (outOfSteps && groups.begin[g] + maxiter == step) done = 0xF;
+      done &= groups.pending[g];
       if (!done) continue;
-      _mm256_store_pd(lanes.zx + kWidth * v, zx[v]);
-      _mm256_store_pd(lanes.zy + kWidth * v, zy[v]);
-      for (int b = 0; b < kWidth; ++b) {
-        if (!(done & (1 << b))) continue;
-        const int l = kWidth * v + b;
-        const int p = lanes.point[l];
-        // The same sum the vector compared: the same operations on the same z.
-        const double x = lanes.zx[l], y = lanes.zy[l];
-        conta[p] = static_cast<int32_t>(step - lanes.begin[l]);
-        modulo[p] = roundedModulus(x * x + y * y);
-        --lanes.busy;
-        lanes.take(l, step);
-      }
-      zx[v] = _mm256_load_pd(lanes.zx + kWidth * v);
-      zy[v] = _mm256_load_pd(lanes.zy + kWidth * v);
+      const __m256d lanes = laneMask(done);
+      groups.sum[g] = _mm256_blendv_pd(groups.sum[g], sum[g], lanes);
+      groups.at[g] = _mm256_blendv_pd(groups.at[g], now, lanes);
+      // Done lanes step on with the others, unheeded.
+      groups.pending[g] &= ~done;
+      if (groups.pending[g]) continue;
+      groups.finish(g, conta, modulo);
+      --groups.busy;
+      groups.take(g, step);
+      zx[g] = zy[g] = _mm256_setzero_pd();
     }
     if (outOfSteps) {
-      deadline = step + maxiter;
-      for (int l = 0; l < kLanes; ++l)
-        if (lanes.point[l] >= 0 && lanes.begin[l] + maxiter < deadline) deadline = lanes.begin[l] + maxiter;
+      groups.deadline = step + maxiter;
+      for (int g = 0; g < kGroups; ++g)
+        if (groups.pending[g] && groups.begin[g] + maxiter < groups.deadline)
+          groups.deadline = groups.begin[g] + maxiter;
     }
   }
 }

@@ -161,6 +161,23 @@ TEST(Kernel, ASumEqualToTheThresholdEscapes) {
   }
 }
 
+// Points inside the set between runs of quick escapes, so that points start
+// at every step and run out of steps at different moments, some together
+// with a neighbour's escape on that very step.
+TEST(Kernel, PointsThatRunOutOfStepsAtStaggeredMoments) {
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int> run(0, 9);
+  for (int32_t limit : {3, 4, 7, 16}) {
+    Points p;
+    for (int k = 0; k < 300; ++k) {
+      for (int quick = run(random); quick > 0; --quick) p.add(3.0f, 0.0f);  // escapes on step 1
+      p.add(-0.1f, 0.1f);                                               // never escapes
+      if (k % 3 == 0) p.add(0.3f, 0.0f);                                // escapes on step 8
+    }
+    expectSameAsCalcolapunto(p, limit);
+  }
+}
+
 TEST(Kernel, CountsThatAreNotWholeVectors) {
   const Points all = grid(-2, -1, 2.5f, 12);
   for (int n : {0, 1, 3, 5, 15, 17, 33}) {
