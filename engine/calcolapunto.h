@@ -11,6 +11,7 @@ void calcolapunto(Variabili& v);
 
 // The point escaped exactly when its stored modulus reached 2. A NaN modulus
 // never escapes.
-inline bool escaped(const Variabili& v) { return v.modulo >= 2.0f; }
+inline bool escaped(float modulo) { return modulo >= 2.0f; }
+inline bool escaped(const Variabili& v) { return escaped(v.modulo); }
 
 }  // namespace esplora

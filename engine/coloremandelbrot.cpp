@@ -2,17 +2,6 @@
 
 namespace esplora {
 
-int32_t indice2D(int32_t conta) {
-  // 64-bit product: the same value while conta * 10000 fits in 32 bits, and
-  // still defined past that.
-  return static_cast<int32_t>((static_cast<int64_t>(conta) * 10000) % 128) + 1;
-}
-
-double indice3D(float modulo) {
-  const double m = modulo;
-  return roundHalfEven(m * m * 10.0 + 1.0);
-}
-
 double colourIndex(const Variabili& v) {
   if (v.aspetto == 0) return indice2D(v.conta);
   return indice3D(v.modulo);

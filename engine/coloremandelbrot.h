@@ -21,11 +21,18 @@ enum Schema : int16_t {
 };
 
 // The banded look: ((conta * 10000) mod 128) + 1, that is 16 * (conta mod 8) + 1.
-int32_t indice2D(int32_t conta);
+// The product is 64-bit: the same value while conta * 10000 fits in 32 bits,
+// and still defined past that.
+inline int32_t indice2D(int32_t conta) {
+  return static_cast<int32_t>((static_cast<int64_t>(conta) * 10000) % 128) + 1;
+}
 
 // The shaded look: modulo^2 * 10 + 1 in 64 bits, rounded ties-to-even. Not
 // bounded to 16 bits: the colour builder saturates what lies past 255.
-double indice3D(float modulo);
+inline double indice3D(float modulo) {
+  const double m = modulo;
+  return roundHalfEven(m * m * 10.0 + 1.0);
+}
 
 // The index of an escaped point: 2-D for aspetto 0, 3-D for anything else.
 double colourIndex(const Variabili& v);

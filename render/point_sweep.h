@@ -10,12 +10,13 @@
 namespace esplora {
 
 // Maps and iterates every point (i, j) with 0 <= i, j <= misura, column by
-// column, a whole column in one batch, and calls plot(i, j) for each in
-// order with conta and modulo set as calcolapunto leaves them. Afterwards
-// the working variables hold the last point's values, as one point after
-// the other would have left them.
-template <typename Plot>
-void sweepPoints(Variabili& v, PassBuffers& buffers, KernelPath path, Plot&& plot) {
+// column, a whole column in one batch, and calls plotColumn(i, conta,
+// modulo, rows) for each column in order, with each row's conta and modulo
+// as calcolapunto leaves them. Afterwards the working variables hold the
+// last point's values, as one point after the other would have left them.
+template <typename PlotColumn>
+void sweepColumns(Variabili &v, PassBuffers &buffers, KernelPath path,
+                  PlotColumn &&plotColumn) {
   const int last = static_cast<int>(v.misura);
   const int rows = last + 1;
   for (int j = 0; j <= last; ++j) {
@@ -25,15 +26,11 @@ void sweepPoints(Variabili& v, PassBuffers& buffers, KernelPath path, Plot&& plo
   for (int i = 0; i <= last; ++i) {
     mapColumn(v, i);
     std::fill(buffers.cx.begin(), buffers.cx.begin() + rows, v.cx);
-    iteratePoints(path, buffers.cx.data(), buffers.cy.data(), rows, v.maxiter, buffers.conta.data(),
-                  buffers.modulo.data());
-    for (int j = 0; j <= last; ++j) {
-      v.conta = buffers.conta[j];
-      v.modulo = buffers.modulo[j];
-      plot(i, j);
-    }
+    iteratePoints(path, buffers.cx.data(), buffers.cy.data(), rows, v.maxiter,
+                  buffers.conta.data(), buffers.modulo.data());
+    plotColumn(i, buffers.conta.data(), buffers.modulo.data(), rows);
   }
-  calcolapunto(v);  // the last point again, for zx and zy
+  calcolapunto(v); // the last point again, for zx, zy, conta and modulo
 }
 
-}  // namespace esplora
+} // namespace esplora

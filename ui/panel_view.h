@@ -10,11 +10,11 @@ namespace esplora {
 
 // Shows a drawing panel's shown image inside a 2-pixel sunken border. Its
 // screen follows the panel also while a pass holds the thread: a change
-// repaints at once when the last repaint is a frame old (the clock is read
-// every few hundred changes, not for every point).
+// (a column, during a pass) repaints at once when the last repaint is a
+// frame old.
 class PanelView : public QFrame, public PanelPresenter {
- public:
-  PanelView(DrawingPanel& panel, QWidget* parent);
+public:
+  PanelView(DrawingPanel &panel, QWidget *parent);
   ~PanelView() override;
 
   void shownImageChanged() override;
@@ -22,15 +22,14 @@ class PanelView : public QFrame, public PanelPresenter {
   // Panel coordinates of a point given in widget coordinates.
   QPointF toPanel(QPointF widgetPoint) const;
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
+protected:
+  void paintEvent(QPaintEvent *event) override;
 
- private:
-  DrawingPanel& panel_;
+private:
+  DrawingPanel &panel_;
   QImage image_;
   bool stale_ = true;
-  int changesSinceLook_ = 0;
   QElapsedTimer sinceRepaint_;
 };
 
-}  // namespace esplora
+} // namespace esplora
