@@ -9,9 +9,8 @@
 namespace esplora::detail {
 namespace {
 
-constexpr int kWidth = 4; // doubles a vector: the points of a group
-constexpr int kGroups =
-    4; // independent groups in flight, to hide the latency of a step
+constexpr int kWidth = 4;   // doubles a vector: the points of a group
+constexpr int kGroups = 4;  // independent groups in flight, to hide the latency of a step
 
 // Neighbouring points mostly take a similar number of steps, so four of them
 // iterate in lockstep and leave together; a finished group takes the next
@@ -19,26 +18,25 @@ constexpr int kGroups =
 // the few steps a group's quicker points waste cost less than booking every
 // point on its own.
 struct Groups {
-  Groups(const float *x, const float *y, int n, int32_t limit)
-      : cx(x), cy(y), count(n), maxiter(limit) {}
+  Groups(const float* x, const float* y, int n, int32_t limit) : cx(x), cy(y), count(n), maxiter(limit) {}
 
-  const float *cx;
-  const float *cy;
+  const float* cx;
+  const float* cy;
   int count;
   int32_t maxiter;
   int next = 0;
   int busy = 0;
-  long long deadline = 0; // no busy group runs out of steps before this
+  long long deadline = 0;  // no busy group runs out of steps before this
 
   alignas(32) double re[kGroups][kWidth];
   alignas(32) double im[kGroups][kWidth];
-  __m256d sum[kGroups];     // a done lane's sum of squares when it finished
-  __m256d at[kGroups];      // and the step count then
-  int first[kGroups];       // the group's first point
-  int points[kGroups];      // how many points it holds (the last group may hold
-                            // fewer)
-  int pending[kGroups];     // one bit per lane still running
-  long long begin[kGroups]; // the step count when the group started
+  __m256d sum[kGroups];      // a done lane's sum of squares when it finished
+  __m256d at[kGroups];       // and the step count then
+  int first[kGroups];        // the group's first point
+  int points[kGroups];       // how many points it holds (the last group may hold
+                             // fewer)
+  int pending[kGroups];      // one bit per lane still running
+  long long begin[kGroups];  // the step count when the group started
 
   // Gives group g the next points, or leaves it idle at c = 0, where z stays
   // 0 and never escapes.
@@ -49,8 +47,7 @@ struct Groups {
       _mm256_store_pd(im[g], _mm256_cvtps_pd(_mm_loadu_ps(cy + next)));
     } else {
       alignas(16) float x[kWidth] = {}, y[kWidth] = {};
-      for (int b = 0; b < n; ++b)
-        x[b] = cx[next + b], y[b] = cy[next + b];
+      for (int b = 0; b < n; ++b) x[b] = cx[next + b], y[b] = cy[next + b];
       _mm256_store_pd(re[g], _mm256_cvtps_pd(_mm_load_ps(x)));
       _mm256_store_pd(im[g], _mm256_cvtps_pd(_mm_load_ps(y)));
     }
@@ -59,59 +56,50 @@ struct Groups {
     points[g] = n;
     pending[g] = (1 << n) - 1;
     begin[g] = step;
-    if (n == 0)
-      return;
+    if (n == 0) return;
     next += n;
     // Groups already busy started earlier, so they run out no later than this
     // one.
-    if (++busy == 1)
-      deadline = step + maxiter;
+    if (++busy == 1) deadline = step + maxiter;
   }
 
   // Writes out group g's points once its last lane is done.
-  void finish(int g, int32_t *conta, float *modulo) const {
-    const __m128i steps = _mm256_cvttpd_epi32(
-        _mm256_sub_pd(at[g], _mm256_set1_pd(static_cast<double>(begin[g]))));
+  void finish(int g, int32_t* conta, float* modulo) const {
+    const __m128i steps = _mm256_cvttpd_epi32(_mm256_sub_pd(at[g], _mm256_set1_pd(static_cast<double>(begin[g]))));
     // The stored modulus, from the sum the escape test compared.
     const __m128 modulus = _mm256_cvtpd_ps(_mm256_sqrt_pd(sum[g]));
     const int p = first[g];
     if (points[g] == kWidth) {
-      _mm_storeu_si128(reinterpret_cast<__m128i *>(conta + p), steps);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(conta + p), steps);
       _mm_storeu_ps(modulo + p, modulus);
       return;
     }
     alignas(16) int32_t c[kWidth];
     alignas(16) float m[kWidth];
-    _mm_store_si128(reinterpret_cast<__m128i *>(c), steps);
+    _mm_store_si128(reinterpret_cast<__m128i*>(c), steps);
     _mm_store_ps(m, modulus);
-    for (int b = 0; b < points[g]; ++b)
-      conta[p + b] = c[b], modulo[p + b] = m[b];
+    for (int b = 0; b < points[g]; ++b) conta[p + b] = c[b], modulo[p + b] = m[b];
   }
 };
 
 // The lanes whose bit is set in `bits`, as a vector mask.
 __m256d laneMask(int bits) {
   const __m256i bit = _mm256_set_epi64x(8, 4, 2, 1);
-  return _mm256_castsi256_pd(
-      _mm256_cmpeq_epi64(_mm256_and_si256(_mm256_set1_epi64x(bits), bit), bit));
+  return _mm256_castsi256_pd(_mm256_cmpeq_epi64(_mm256_and_si256(_mm256_set1_epi64x(bits), bit), bit));
 }
 
-} // namespace
+}  // namespace
 
-void iteratePointsAvx2(const float *cx, const float *cy, int count,
-                       int32_t maxiter, double threshold, int32_t *conta,
-                       float *modulo) {
-  if (count <= 0)
-    return;
+void iteratePointsAvx2(const float* cx, const float* cy, int count, int32_t maxiter, double threshold, int32_t* conta,
+                       float* modulo) {
+  if (count <= 0) return;
   Groups groups(cx, cy, count, maxiter);
   long long step = 0;
-  for (int g = 0; g < kGroups; ++g)
-    groups.take(g, step);
+  for (int g = 0; g < kGroups; ++g) groups.take(g, step);
 
   const __m256d limit = _mm256_set1_pd(threshold);
   __m256d zx[kGroups], zy[kGroups];
-  for (int g = 0; g < kGroups; ++g)
-    zx[g] = zy[g] = _mm256_setzero_pd();
+  for (int g = 0; g < kGroups; ++g) zx[g] = zy[g] = _mm256_setzero_pd();
 
   while (groups.busy > 0) {
     __m256d sum[kGroups], escaping[kGroups];
@@ -120,41 +108,32 @@ void iteratePointsAvx2(const float *cx, const float *cy, int count,
     for (int g = 0; g < kGroups; ++g) {
       const __m256d re = _mm256_load_pd(groups.re[g]);
       const __m256d im = _mm256_load_pd(groups.im[g]);
-      const __m256d nx =
-          _mm256_add_pd(_mm256_sub_pd(_mm256_mul_pd(zx[g], zx[g]),
-                                      _mm256_mul_pd(zy[g], zy[g])),
-                        re);
-      const __m256d ny =
-          _mm256_add_pd(_mm256_mul_pd(_mm256_add_pd(zx[g], zx[g]), zy[g]), im);
+      const __m256d nx = _mm256_add_pd(_mm256_sub_pd(_mm256_mul_pd(zx[g], zx[g]), _mm256_mul_pd(zy[g], zy[g])), re);
+      const __m256d ny = _mm256_add_pd(_mm256_mul_pd(_mm256_add_pd(zx[g], zx[g]), zy[g]), im);
       sum[g] = _mm256_add_pd(_mm256_mul_pd(nx, nx), _mm256_mul_pd(ny, ny));
       zx[g] = nx;
       zy[g] = ny;
       escaping[g] = _mm256_cmp_pd(sum[g], limit, _CMP_GE_OQ);
     }
     ++step;
-    const __m256d any = _mm256_or_pd(_mm256_or_pd(escaping[0], escaping[1]),
-                                     _mm256_or_pd(escaping[2], escaping[3]));
+    const __m256d any = _mm256_or_pd(_mm256_or_pd(escaping[0], escaping[1]), _mm256_or_pd(escaping[2], escaping[3]));
     const bool outOfSteps = step == groups.deadline;
-    if (!_mm256_movemask_pd(any) && !outOfSteps)
-      continue;
+    if (!_mm256_movemask_pd(any) && !outOfSteps) continue;
 
     // Some lane is done: it escaped, or its group took the last allowed step.
     const __m256d now = _mm256_set1_pd(static_cast<double>(step));
 #pragma GCC unroll 4
     for (int g = 0; g < kGroups; ++g) {
       int done = _mm256_movemask_pd(escaping[g]);
-      if (outOfSteps && groups.begin[g] + maxiter == step)
-        done = 0xF;
+      if (outOfSteps && groups.begin[g] + maxiter == step) done = 0xF;
       done &= groups.pending[g];
-      if (!done)
-        continue;
+      if (!done) continue;
       const __m256d lanes = laneMask(done);
       groups.sum[g] = _mm256_blendv_pd(groups.sum[g], sum[g], lanes);
       groups.at[g] = _mm256_blendv_pd(groups.at[g], now, lanes);
       // Done lanes step on with the others, unheeded.
       groups.pending[g] &= ~done;
-      if (groups.pending[g])
-        continue;
+      if (groups.pending[g]) continue;
       groups.finish(g, conta, modulo);
       --groups.busy;
       groups.take(g, step);
@@ -169,4 +148,4 @@ void iteratePointsAvx2(const float *cx, const float *cy, int count,
   }
 }
 
-} // namespace esplora::detail
+}  // namespace esplora::detail

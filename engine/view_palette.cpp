@@ -9,14 +9,11 @@ Colore colourAt(int16_t schema, double indice) {
   return pixelColour(scratch);
 }
 
-} // namespace
+}  // namespace
 
-ViewPalette::ViewPalette(int16_t schema, int16_t aspetto)
-    : banded_(aspetto == 0) {
-  for (int32_t conta = 0; conta < 8; ++conta)
-    bands_[conta] = colourAt(schema, indice2D(conta));
-  for (int indice = 0; indice <= kSaturated; ++indice)
-    shades_[indice] = colourAt(schema, indice);
+ViewPalette::ViewPalette(int16_t schema, int16_t aspetto) : banded_(aspetto == 0) {
+  for (int32_t conta = 0; conta < 8; ++conta) bands_[conta] = colourAt(schema, indice2D(conta));
+  for (int indice = 0; indice <= kSaturated; ++indice) shades_[indice] = colourAt(schema, indice);
 }
 
-} // namespace esplora
+}  // namespace esplora

@@ -11,17 +11,16 @@ namespace esplora {
 // and the look are fixed for a pass, so every colour the pass can draw is
 // known before it starts.
 class ViewPalette {
-public:
+ public:
   ViewPalette(int16_t schema, int16_t aspetto);
 
   Colore colourOf(int32_t conta, float modulo) const {
-    if (banded_)
-      return bands_[conta & 7]; // indice2D depends on conta mod 8 only
+    if (banded_) return bands_[conta & 7];  // indice2D depends on conta mod 8 only
     const double indice = indice3D(modulo);
     return shades_[indice < kSaturated ? static_cast<int>(indice) : kSaturated];
   }
 
-private:
+ private:
   // Every scheme sets each channel to 0 or to at least twice the index, so
   // from this index on every channel is 0 or 255.
   static constexpr int kSaturated = 128;
@@ -31,4 +30,4 @@ private:
   Colore shades_[kSaturated + 1];
 };
 
-} // namespace esplora
+}  // namespace esplora

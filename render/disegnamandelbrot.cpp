@@ -7,8 +7,8 @@
 
 namespace esplora {
 
-void disegnamandelbrot(Form1State &form, KernelPath path) {
-  Variabili &v = form.var;
+void disegnamandelbrot(Form1State& form, KernelPath path) {
+  Variabili& v = form.var;
   v.aspetto = form.window.aspectListIndex();
   const int16_t schema = form.window.colourListIndex();
   form.Pic1.setRetainedDrawing(true);
@@ -20,35 +20,29 @@ void disegnamandelbrot(Form1State &form, KernelPath path) {
   // colour) only through the last escaped point, so it is called for that one.
   Variabili lastEscaped;
   bool anyEscaped = false;
-  sweepColumns(v, form.buffers, path,
-               [&](int i, const int32_t *conta, const float *modulo, int rows) {
-                 Colore *colours = form.buffers.colours.data();
-                 for (int j = 0; j < rows; ++j)
-                   colours[j] = escaped(modulo[j])
-                                    ? palette.colourOf(conta[j], modulo[j])
-                                    : kNero;
-                 form.Pic1.setColumn(i, colours, rows);
-                 form.Pic2.setColumn(i, colours, rows);
-                 for (int j = rows - 1; j >= 0; --j) {
-                   if (!escaped(modulo[j]))
-                     continue;
-                   lastEscaped.conta = conta[j];
-                   lastEscaped.modulo = modulo[j];
-                   anyEscaped = true;
-                   break;
-                 }
-               });
+  sweepColumns(v, form.buffers, path, [&](int i, const int32_t* conta, const float* modulo, int rows) {
+    Colore* colours = form.buffers.colours.data();
+    for (int j = 0; j < rows; ++j) colours[j] = escaped(modulo[j]) ? palette.colourOf(conta[j], modulo[j]) : kNero;
+    form.Pic1.setColumn(i, colours, rows);
+    form.Pic2.setColumn(i, colours, rows);
+    for (int j = rows - 1; j >= 0; --j) {
+      if (!escaped(modulo[j])) continue;
+      lastEscaped.conta = conta[j];
+      lastEscaped.modulo = modulo[j];
+      anyEscaped = true;
+      break;
+    }
+  });
   if (anyEscaped) {
     lastEscaped.aspetto = v.aspetto;
-    form.Pic1.setDrawingColour(
-        coloremandelbrot(v, schema, colourIndex(lastEscaped)));
+    form.Pic1.setDrawingColour(coloremandelbrot(v, schema, colourIndex(lastEscaped)));
   }
   writeBitmap(kPictureFile, form.Pic1.retainedImage(), form.buffers.bitmap);
   form.window.setWaitNoticeVisible(false);
   refreshWindow(form);
 }
 
-void Command1_Click(Form1State &form, KernelPath path) {
+void Command1_Click(Form1State& form, KernelPath path) {
   form.var.lato = kStartLato;
   form.var.sinistra = kStartSinistra;
   form.var.alto = kStartAlto;
@@ -56,4 +50,4 @@ void Command1_Click(Form1State &form, KernelPath path) {
   disegnamandelbrot(form, path);
 }
 
-} // namespace esplora
+}  // namespace esplora

@@ -9,7 +9,7 @@ namespace esplora {
 // Told whenever a panel's shown image changes, so that it can reach the
 // screen even while a pass holds the thread.
 class PanelPresenter {
-public:
+ public:
   virtual ~PanelPresenter() = default;
   virtual void shownImageChanged() = 0;
 };
@@ -19,7 +19,7 @@ public:
 // into the retained image only; with it off, onto the shown image only.
 // Pixels outside the interior are dropped.
 class DrawingPanel {
-public:
+ public:
   DrawingPanel(int size, Colore background);
 
   float interiorHeight() const { return static_cast<float>(retained_.height); }
@@ -30,9 +30,7 @@ public:
 
   void setPoint(float x, float y, Colore colour) {
     int px, py;
-    if (!pixelIndex(x, retained_.width, px) ||
-        !pixelIndex(y, retained_.height, py))
-      return;
+    if (!pixelIndex(x, retained_.width, px) || !pixelIndex(y, retained_.height, py)) return;
     target().at(px, py) = colour;
     changed();
   }
@@ -40,14 +38,11 @@ public:
   // Column x from the top, one colour a row, as that many setPoint calls at
   // whole pixels would draw it; rows past the interior are dropped. The
   // presenter hears of it once.
-  void setColumn(int x, const Colore *colours, int count) {
-    if (static_cast<unsigned>(x) >= static_cast<unsigned>(retained_.width) ||
-        count <= 0)
-      return;
+  void setColumn(int x, const Colore* colours, int count) {
+    if (static_cast<unsigned>(x) >= static_cast<unsigned>(retained_.width) || count <= 0) return;
     const int rows = count < retained_.height ? count : retained_.height;
-    Raster &image = target();
-    for (int y = 0; y < rows; ++y)
-      image.at(x, y) = colours[y];
+    Raster& image = target();
+    for (int y = 0; y < rows; ++y) image.at(x, y) = colours[y];
     changed();
   }
   // One-pixel outline of the rectangle with opposite corners (x1, y1) and
@@ -62,30 +57,29 @@ public:
   void setVisible(bool on) { visible_ = on; }
   bool visible() const { return visible_; }
 
-  const Raster &retainedImage() const { return retained_; }
-  const Raster &shownImage() const { return shown_; }
+  const Raster& retainedImage() const { return retained_; }
+  const Raster& shownImage() const { return shown_; }
 
   // Lays a picture over the retained and shown images from the top-left
   // corner (the start picture); what does not fit is dropped.
-  void overlay(const Raster &picture);
+  void overlay(const Raster& picture);
 
   // Part of refreshing the window: a retained image drawn into since it was
   // last shown becomes the shown image.
   void showRetainedChanges();
 
-  void setPresenter(PanelPresenter *presenter) { presenter_ = presenter; }
+  void setPresenter(PanelPresenter* presenter) { presenter_ = presenter; }
 
-private:
+ private:
   // A coordinate names the nearest whole pixel, ties to even. False for one
   // outside 0..limit-1 (and for NaN).
-  static bool pixelIndex(float coordinate, int limit, int &index) {
+  static bool pixelIndex(float coordinate, int limit, int& index) {
     const float whole = roundHalfEven(coordinate);
-    if (!(whole >= 0.0f && whole < static_cast<float>(limit)))
-      return false;
+    if (!(whole >= 0.0f && whole < static_cast<float>(limit))) return false;
     index = static_cast<int>(whole);
     return true;
   }
-  Raster &target() { return retainedDrawing_ ? retained_ : shown_; }
+  Raster& target() { return retainedDrawing_ ? retained_ : shown_; }
   void changed() {
     if (retainedDrawing_) {
       retainedUnshown_ = true;
@@ -93,8 +87,8 @@ private:
       presenter_->shownImageChanged();
     }
   }
-  void horizontalLine(Raster &image, float y, float xa, float xb);
-  void verticalLine(Raster &image, float x, float ya, float yb);
+  void horizontalLine(Raster& image, float y, float xa, float xb);
+  void verticalLine(Raster& image, float x, float ya, float yb);
 
   Raster retained_;
   Raster shown_;
@@ -102,7 +96,7 @@ private:
   bool retainedUnshown_ = false;
   Colore drawingColour_ = kNero;
   bool visible_ = true;
-  PanelPresenter *presenter_ = nullptr;
+  PanelPresenter* presenter_ = nullptr;
 };
 
-} // namespace esplora
+}  // namespace esplora

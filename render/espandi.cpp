@@ -7,8 +7,8 @@
 
 namespace esplora {
 
-void Cmdespandi_Click(Form1State &form, KernelPath path) {
-  Variabili &v = form.var;
+void Cmdespandi_Click(Form1State& form, KernelPath path) {
+  Variabili& v = form.var;
   form.window.setWaitNoticeVisible(true);
   form.Picesp.setVisible(true);
   refreshWindow(form);
@@ -16,16 +16,13 @@ void Cmdespandi_Click(Form1State &form, KernelPath path) {
   v.misura = form.Picesp.interiorHeight();
   // No point takes more than 255 steps, so every colour is known beforehand.
   std::array<Colore, 256> palette;
-  for (int32_t conta = 0; conta <= 255; ++conta)
-    palette[conta] = enlargedPalette(conta);
-  sweepColumns(v, form.buffers, path,
-               [&](int i, const int32_t *conta, const float *modulo, int rows) {
-                 Colore *colours = form.buffers.colours.data();
-                 for (int j = 0; j < rows; ++j)
-                   colours[j] = escaped(modulo[j]) ? palette[conta[j]] : kNero;
-                 form.Picesp.setColumn(i, colours, rows);
-               });
+  for (int32_t conta = 0; conta <= 255; ++conta) palette[conta] = enlargedPalette(conta);
+  sweepColumns(v, form.buffers, path, [&](int i, const int32_t* conta, const float* modulo, int rows) {
+    Colore* colours = form.buffers.colours.data();
+    for (int j = 0; j < rows; ++j) colours[j] = escaped(modulo[j]) ? palette[conta[j]] : kNero;
+    form.Picesp.setColumn(i, colours, rows);
+  });
   form.window.setWaitNoticeVisible(false);
 }
 
-} // namespace esplora
+}  // namespace esplora

@@ -3,7 +3,10 @@
 namespace esplora {
 
 PassBuffers::PassBuffers(int largestPanel)
-    : cx(largestPanel + 1), cy(largestPanel + 1), conta(largestPanel + 1),
-      modulo(largestPanel + 1), colours(largestPanel + 1) {}
+    : cx(largestPanel + 1),
+      cy(largestPanel + 1),
+      conta(largestPanel + 1),
+      modulo(largestPanel + 1),
+      colours(largestPanel + 1) {}
 
-} // namespace esplora
+}  // namespace esplora

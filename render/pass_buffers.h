@@ -12,12 +12,12 @@ namespace esplora {
 struct PassBuffers {
   explicit PassBuffers(int largestPanel);
 
-  std::vector<float> cx; // the column's c, one per row
-  std::vector<float> cy; // every row's imaginary part
+  std::vector<float> cx;  // the column's c, one per row
+  std::vector<float> cy;  // every row's imaginary part
   std::vector<int32_t> conta;
   std::vector<float> modulo;
-  std::vector<Colore> colours;       // the column being plotted
-  std::vector<unsigned char> bitmap; // the encoded uffa.bmp
+  std::vector<Colore> colours;        // the column being plotted
+  std::vector<unsigned char> bitmap;  // the encoded uffa.bmp
 };
 
-} // namespace esplora
+}  // namespace esplora

@@ -15,8 +15,7 @@ namespace esplora {
 // as calcolapunto leaves them. Afterwards the working variables hold the
 // last point's values, as one point after the other would have left them.
 template <typename PlotColumn>
-void sweepColumns(Variabili &v, PassBuffers &buffers, KernelPath path,
-                  PlotColumn &&plotColumn) {
+void sweepColumns(Variabili& v, PassBuffers& buffers, KernelPath path, PlotColumn&& plotColumn) {
   const int last = static_cast<int>(v.misura);
   const int rows = last + 1;
   for (int j = 0; j <= last; ++j) {
@@ -26,11 +25,11 @@ void sweepColumns(Variabili &v, PassBuffers &buffers, KernelPath path,
   for (int i = 0; i <= last; ++i) {
     mapColumn(v, i);
     std::fill(buffers.cx.begin(), buffers.cx.begin() + rows, v.cx);
-    iteratePoints(path, buffers.cx.data(), buffers.cy.data(), rows, v.maxiter,
-                  buffers.conta.data(), buffers.modulo.data());
+    iteratePoints(path, buffers.cx.data(), buffers.cy.data(), rows, v.maxiter, buffers.conta.data(),
+                  buffers.modulo.data());
     plotColumn(i, buffers.conta.data(), buffers.modulo.data(), rows);
   }
-  calcolapunto(v); // the last point again, for zx, zy, conta and modulo
+  calcolapunto(v);  // the last point again, for zx, zy, conta and modulo
 }
 
-} // namespace esplora
+}  // namespace esplora

@@ -21,8 +21,7 @@ Raster startPicture() {
     for (int j = 0; j < kSize; ++j) {
       mapRow(v, j);
       calcolapunto(v);
-      if (!escaped(v))
-        continue;
+      if (!escaped(v)) continue;
       coloremandelbrot(v, kNessuno, colourIndex(v));
       picture.at(i, j) = pixelColour(v);
     }
@@ -30,4 +29,4 @@ Raster startPicture() {
   return picture;
 }
 
-} // namespace esplora
+}  // namespace esplora

@@ -8,4 +8,4 @@ namespace esplora {
 // 220 x 220 pixels at the limit 20, nothing chosen in either list.
 Raster startPicture();
 
-} // namespace esplora
+}  // namespace esplora

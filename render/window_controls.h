@@ -6,7 +6,7 @@ namespace esplora {
 
 // What the render passes need of the window beyond the panels.
 class WindowControls {
-public:
+ public:
   virtual ~WindowControls() = default;
   // Selected item of the colour list Combo1 (-1 when none).
   virtual int16_t colourListIndex() const = 0;
@@ -18,4 +18,4 @@ public:
   virtual void repaintNow() = 0;
 };
 
-} // namespace esplora
+}  // namespace esplora

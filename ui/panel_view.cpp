@@ -7,11 +7,10 @@ namespace {
 
 constexpr int kFrameMs = 16;
 
-} // namespace
+}  // namespace
 
-PanelView::PanelView(DrawingPanel &panel, QWidget *parent)
-    : QFrame(parent), panel_(panel),
-      image_(panel.size(), panel.size(), QImage::Format_RGB32) {
+PanelView::PanelView(DrawingPanel& panel, QWidget* parent)
+    : QFrame(parent), panel_(panel), image_(panel.size(), panel.size(), QImage::Format_RGB32) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(2);
   setMouseTracking(true);
@@ -28,20 +27,17 @@ void PanelView::shownImageChanged() {
     stale_ = true;
     update();
   }
-  if (sinceRepaint_.elapsed() >= kFrameMs && isVisible())
-    repaint();
+  if (sinceRepaint_.elapsed() >= kFrameMs && isVisible()) repaint();
 }
 
-QPointF PanelView::toPanel(QPointF widgetPoint) const {
-  return widgetPoint - contentsRect().topLeft();
-}
+QPointF PanelView::toPanel(QPointF widgetPoint) const { return widgetPoint - contentsRect().topLeft(); }
 
-void PanelView::paintEvent(QPaintEvent *event) {
+void PanelView::paintEvent(QPaintEvent* event) {
   QFrame::paintEvent(event);
   if (stale_) {
-    const Raster &shown = panel_.shownImage();
+    const Raster& shown = panel_.shownImage();
     for (int y = 0; y < shown.height; ++y) {
-      auto *line = reinterpret_cast<QRgb *>(image_.scanLine(y));
+      auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
       for (int x = 0; x < shown.width; ++x) {
         const Colore c = shown.at(x, y);
         line[x] = qRgb(red(c), green(c), blue(c));
@@ -54,4 +50,4 @@ void PanelView::paintEvent(QPaintEvent *event) {
   sinceRepaint_.restart();
 }
 
-} // namespace esplora
+}  // namespace esplora

@@ -13,8 +13,8 @@ namespace esplora {
 // (a column, during a pass) repaints at once when the last repaint is a
 // frame old.
 class PanelView : public QFrame, public PanelPresenter {
-public:
-  PanelView(DrawingPanel &panel, QWidget *parent);
+ public:
+  PanelView(DrawingPanel& panel, QWidget* parent);
   ~PanelView() override;
 
   void shownImageChanged() override;
@@ -22,14 +22,14 @@ public:
   // Panel coordinates of a point given in widget coordinates.
   QPointF toPanel(QPointF widgetPoint) const;
 
-protected:
-  void paintEvent(QPaintEvent *event) override;
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
-private:
-  DrawingPanel &panel_;
+ private:
+  DrawingPanel& panel_;
   QImage image_;
   bool stale_ = true;
   QElapsedTimer sinceRepaint_;
 };
 
-} // namespace esplora
+}  // namespace esplora

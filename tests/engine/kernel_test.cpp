@@ -1,3 +1,5 @@
+#include "engine/kernel.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 
 #include "engine/calcolapunto.h"
 #include "engine/escape_threshold.h"
-#include "engine/kernel.h"
 
 namespace esplora {
 namespace {
@@ -29,8 +30,7 @@ TEST(EscapeThreshold, AgreesWithTheRoundedModulusAroundIt) {
 
 TEST(EscapeThreshold, SpecialValuesAgreeToo) {
   const double t = escapeThreshold();
-  for (double s : {0.0, 4.0, std::numeric_limits<double>::infinity(),
-                   std::numeric_limits<double>::quiet_NaN(),
+  for (double s : {0.0, 4.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
                    std::numeric_limits<double>::max()})
     EXPECT_EQ(s >= t, static_cast<float>(std::sqrt(s)) >= 2.0f) << s;
 }
@@ -44,21 +44,18 @@ struct Points {
 };
 
 bool sameFloat(float a, float b) {
-  if (std::isnan(a) && std::isnan(b))
-    return true;
+  if (std::isnan(a) && std::isnan(b)) return true;
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 // Every fast path must give calcolapunto's conta and modulo, bit for bit.
-void expectSameAsCalcolapunto(const Points &p, int32_t maxiter) {
+void expectSameAsCalcolapunto(const Points& p, int32_t maxiter) {
   const int n = static_cast<int>(p.cx.size());
   for (KernelPath path : {KernelPath::kPortable, KernelPath::kAvx2}) {
-    if (!kernelPathAvailable(path))
-      continue;
+    if (!kernelPathAvailable(path)) continue;
     std::vector<int32_t> conta(n, -7);
     std::vector<float> modulo(n, -7.0f);
-    iteratePoints(path, p.cx.data(), p.cy.data(), n, maxiter, conta.data(),
-                  modulo.data());
+    iteratePoints(path, p.cx.data(), p.cy.data(), n, maxiter, conta.data(), modulo.data());
     int wrong = 0;
     for (int k = 0; k < n && wrong < 5; ++k) {
       Variabili v;
@@ -68,10 +65,9 @@ void expectSameAsCalcolapunto(const Points &p, int32_t maxiter) {
       calcolapunto(v);
       if (conta[k] != v.conta || !sameFloat(modulo[k], v.modulo)) {
         ++wrong;
-        ADD_FAILURE() << "path " << static_cast<int>(path) << " point " << k
-                      << " c = " << p.cx[k] << " + " << p.cy[k] << "i, limit "
-                      << maxiter << ": conta " << conta[k] << " vs " << v.conta
-                      << ", modulo " << modulo[k] << " vs " << v.modulo;
+        ADD_FAILURE() << "path " << static_cast<int>(path) << " point " << k << " c = " << p.cx[k] << " + " << p.cy[k]
+                      << "i, limit " << maxiter << ": conta " << conta[k] << " vs " << v.conta << ", modulo "
+                      << modulo[k] << " vs " << v.modulo;
       }
     }
   }
@@ -81,23 +77,18 @@ Points grid(float sinistra, float alto, float lato, int size) {
   Points p;
   for (int i = 0; i <= size; ++i)
     for (int j = 0; j <= size; ++j) {
-      const float re =
-          sinistra + (static_cast<float>(i) * lato) / static_cast<float>(size);
-      const float im =
-          alto + (static_cast<float>(j) * lato) / static_cast<float>(size);
+      const float re = sinistra + (static_cast<float>(i) * lato) / static_cast<float>(size);
+      const float im = alto + (static_cast<float>(j) * lato) / static_cast<float>(size);
       p.add(re, im);
     }
   return p;
 }
 
-TEST(Kernel, FastestPathIsAvailable) {
-  EXPECT_TRUE(kernelPathAvailable(fastestKernelPath()));
-}
+TEST(Kernel, FastestPathIsAvailable) { EXPECT_TRUE(kernelPathAvailable(fastestKernelPath())); }
 
 TEST(Kernel, StartViewAtSeveralSizesAndLimits) {
   for (int size : {50, 223, 373})
-    for (int32_t limit : {1, 2, 20, 180, 255})
-      expectSameAsCalcolapunto(grid(-2, -2, 4, size), limit);
+    for (int32_t limit : {1, 2, 20, 180, 255}) expectSameAsCalcolapunto(grid(-2, -2, 4, size), limit);
   expectSameAsCalcolapunto(grid(-2, -2, 4, 97), 1000);
 }
 
@@ -107,8 +98,7 @@ TEST(Kernel, RandomViews) {
   std::uniform_real_distribution<float> exponent(-7, 1);
   for (int k = 0; k < 40; ++k) {
     const float lato = std::pow(10.0f, exponent(random));
-    expectSameAsCalcolapunto(grid(origin(random), origin(random), lato, 37),
-                             60 + 30 * (k % 10));
+    expectSameAsCalcolapunto(grid(origin(random), origin(random), lato, 37), 60 + 30 * (k % 10));
   }
 }
 
@@ -121,10 +111,8 @@ TEST(Kernel, DeepViewsOnTheFloatGrid) {
 TEST(Kernel, PointsOnTheEscapeBoundary) {
   Points p;
   const float justBelowTwo = 2.0f - 0x1p-23f;
-  for (int k = 0; k < 2000; ++k)
-    p.add(justBelowTwo, static_cast<float>(k) * 1e-6f);
-  for (int k = 0; k < 500; ++k)
-    p.add(-2.0f + static_cast<float>(k) * 1e-7f, 0.0f);
+  for (int k = 0; k < 2000; ++k) p.add(justBelowTwo, static_cast<float>(k) * 1e-6f);
+  for (int k = 0; k < 500; ++k) p.add(-2.0f + static_cast<float>(k) * 1e-7f, 0.0f);
   expectSameAsCalcolapunto(p, 30);
 }
 
@@ -139,12 +127,10 @@ TEST(Kernel, PointsThatFirstEscapeOnTheLastStep) {
     v.cy = near(random);
     v.maxiter = 100000;
     calcolapunto(v);
-    if (!escaped(v) || v.conta < 3)
-      continue;
+    if (!escaped(v) || v.conta < 3) continue;
     Points p;
-    for (int copies = 0; copies < 19; ++copies)
-      p.add(v.cx, v.cy);
-    p.add(0, 0); // a neighbour that never escapes
+    for (int copies = 0; copies < 19; ++copies) p.add(v.cx, v.cy);
+    p.add(0, 0);  // a neighbour that never escapes
     expectSameAsCalcolapunto(p, v.conta);
     expectSameAsCalcolapunto(p, v.conta - 1);
   }
@@ -154,32 +140,25 @@ TEST(Kernel, ExtremeValues) {
   Points p;
   const float inf = std::numeric_limits<float>::infinity();
   const float big = std::numeric_limits<float>::max();
-  for (float re :
-       {0.0f, -0.0f, 1e-45f, -1e-38f, big, -big, inf, -inf, std::nanf("")})
-    for (float im : {0.0f, 1e-30f, big, inf, std::nanf("")})
-      p.add(re, im);
+  for (float re : {0.0f, -0.0f, 1e-45f, -1e-38f, big, -big, inf, -inf, std::nanf("")})
+    for (float im : {0.0f, 1e-30f, big, inf, std::nanf("")}) p.add(re, im);
   expectSameAsCalcolapunto(p, 90);
 }
 
 // A sum exactly at the threshold escapes. No real view meets the threshold
 // exactly, so the test sets it to a sum it knows: c = -2 sums to 4 at once.
 TEST(Kernel, ASumEqualToTheThresholdEscapes) {
-  using Path = void (*)(const float *, const float *, int, int32_t, double,
-                        int32_t *, float *);
+  using Path = void (*)(const float*, const float*, int, int32_t, double, int32_t*, float*);
   std::vector<Path> paths = {detail::iteratePointsPortable};
-  if (kernelPathAvailable(KernelPath::kAvx2))
-    paths.push_back(detail::iteratePointsAvx2);
+  if (kernelPathAvailable(KernelPath::kAvx2)) paths.push_back(detail::iteratePointsAvx2);
   for (Path iterate : paths) {
     std::vector<float> cx(20, -2.0f), cy(20, 0.0f);
     std::vector<int32_t> conta(20);
     std::vector<float> modulo(20);
     iterate(cx.data(), cy.data(), 20, 50, 4.0, conta.data(), modulo.data());
-    for (int k = 0; k < 20; ++k)
-      EXPECT_EQ(conta[k], 1) << k;
-    iterate(cx.data(), cy.data(), 20, 50, std::nextafter(4.0, 8.0),
-            conta.data(), modulo.data());
-    for (int k = 0; k < 20; ++k)
-      EXPECT_EQ(conta[k], 50) << k;
+    for (int k = 0; k < 20; ++k) EXPECT_EQ(conta[k], 1) << k;
+    iterate(cx.data(), cy.data(), 20, 50, std::nextafter(4.0, 8.0), conta.data(), modulo.data());
+    for (int k = 0; k < 20; ++k) EXPECT_EQ(conta[k], 50) << k;
   }
 }
 
@@ -192,11 +171,9 @@ TEST(Kernel, PointsThatRunOutOfStepsAtStaggeredMoments) {
   for (int32_t limit : {3, 4, 7, 16}) {
     Points p;
     for (int k = 0; k < 300; ++k) {
-      for (int quick = run(random); quick > 0; --quick)
-        p.add(3.0f, 0.0f); // escapes on step 1
-      p.add(-0.1f, 0.1f);  // never escapes
-      if (k % 3 == 0)
-        p.add(0.3f, 0.0f); // escapes on step 8
+      for (int quick = run(random); quick > 0; --quick) p.add(3.0f, 0.0f);  // escapes on step 1
+      p.add(-0.1f, 0.1f);                                                   // never escapes
+      if (k % 3 == 0) p.add(0.3f, 0.0f);                                    // escapes on step 8
     }
     expectSameAsCalcolapunto(p, limit);
   }
@@ -212,5 +189,5 @@ TEST(Kernel, CountsThatAreNotWholeVectors) {
   }
 }
 
-} // namespace
-} // namespace esplora
+}  // namespace
+}  // namespace esplora

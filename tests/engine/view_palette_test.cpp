@@ -1,10 +1,10 @@
+#include "engine/view_palette.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <vector>
-
-#include "engine/view_palette.h"
 
 namespace esplora {
 namespace {
@@ -22,18 +22,14 @@ Colore computed(int16_t schema, int16_t aspetto, int32_t conta, float modulo) {
 // of every point where the shade's rounding moves to the next index.
 std::vector<float> escapedModuli() {
   std::vector<float> moduli;
-  for (float m = 2.0f; m < 40.0f; m *= 1.0001f)
-    moduli.push_back(m);
+  for (float m = 2.0f; m < 40.0f; m *= 1.0001f) moduli.push_back(m);
   for (int indice = 41; indice <= 400; ++indice) {
     float m = static_cast<float>(std::sqrt((indice - 1.5) / 10.0));
-    for (int k = 0; k < 4; ++k)
-      m = std::nextafter(m, 0.0f);
+    for (int k = 0; k < 4; ++k) m = std::nextafter(m, 0.0f);
     for (int k = 0; k < 8; ++k, m = std::nextafter(m, 100.0f))
-      if (m >= 2.0f)
-        moduli.push_back(m);
+      if (m >= 2.0f) moduli.push_back(m);
   }
-  for (float m : {1e6f, 3e38f, std::numeric_limits<float>::infinity()})
-    moduli.push_back(m);
+  for (float m : {1e6f, 3e38f, std::numeric_limits<float>::infinity()}) moduli.push_back(m);
   return moduli;
 }
 
@@ -43,18 +39,14 @@ TEST(ViewPalette, GivesWhatColoremandelbrotGivesForEveryEscapedPoint) {
     for (int16_t aspetto : {0, 1, -1}) {
       const ViewPalette palette(schema, aspetto);
       int wrong = 0;
-      for (int32_t conta :
-           {1, 2, 7, 8, 9, 180, 1000007, std::numeric_limits<int32_t>::max()})
+      for (int32_t conta : {1, 2, 7, 8, 9, 180, 1000007, std::numeric_limits<int32_t>::max()})
         for (float modulo : moduli) {
-          if (palette.colourOf(conta, modulo) ==
-              computed(schema, aspetto, conta, modulo))
-            continue;
+          if (palette.colourOf(conta, modulo) == computed(schema, aspetto, conta, modulo)) continue;
           if (++wrong <= 3)
-            ADD_FAILURE() << "scheme " << schema << " look " << aspetto
-                          << " conta " << conta << " modulo " << modulo;
+            ADD_FAILURE() << "scheme " << schema << " look " << aspetto << " conta " << conta << " modulo " << modulo;
         }
     }
 }
 
-} // namespace
-} // namespace esplora
+}  // namespace
+}  // namespace esplora

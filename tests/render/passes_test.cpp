@@ -20,7 +20,7 @@ using testing::readBytes;
 using testing::ScratchDir;
 
 class Passes : public ::testing::Test {
-protected:
+ protected:
   Passes() {
     form.var.sinistra = kStartSinistra;
     form.var.alto = kStartAlto;
@@ -63,22 +63,20 @@ TEST_F(Passes, MandelbrotAlwaysDrawsTheWholeSetAtOneEighty) {
 
 TEST_F(Passes, ViewPassFillsEveryInteriorPixelOfBothPanels) {
   Command1_Click(form);
-  const Raster &view = form.Pic1.retainedImage();
-  EXPECT_EQ(std::count(view.pixels.begin(), view.pixels.end(), kViewBackground),
-            0);
+  const Raster& view = form.Pic1.retainedImage();
+  EXPECT_EQ(std::count(view.pixels.begin(), view.pixels.end(), kViewBackground), 0);
   EXPECT_EQ(form.Pic2.shownImage(), view);
   EXPECT_EQ(form.Pic1.shownImage(), view);
-  EXPECT_EQ(form.Pic2.retainedImage(), Raster(223, 223, kNero))
-      << "the live panel keeps nothing";
+  EXPECT_EQ(form.Pic2.retainedImage(), Raster(223, 223, kNero)) << "the live panel keeps nothing";
   EXPECT_TRUE(form.Pic1.retainedDrawing());
   EXPECT_FALSE(form.Pic2.retainedDrawing());
 }
 
 TEST_F(Passes, KnownPixelsOfTheWholeSet) {
   window.colour = kGiallo;
-  window.aspect = 0; // 2-D
+  window.aspect = 0;  // 2-D
   Command1_Click(form);
-  const Raster &view = form.Pic1.retainedImage();
+  const Raster& view = form.Pic1.retainedImage();
   // Column 0 of every row escapes on the first step: index 17, 2r = 34.
   EXPECT_EQ(view.at(0, 0), rgb(34, 34, 0));
   // Pixel (112, 112) is about -0.0090 - 0.0090i, deep inside.
@@ -90,13 +88,11 @@ TEST_F(Passes, ThePassReadsTheListsItRuns) {
   window.colour = kBlu;
   Command1_Click(form);
   EXPECT_EQ(form.var.aspetto, 1);
-  EXPECT_EQ(form.Pic1.retainedImage().at(0, 0),
-            rgb(0, 0, 162)); // sqrt(8): index 81
+  EXPECT_EQ(form.Pic1.retainedImage().at(0, 0), rgb(0, 0, 162));  // sqrt(8): index 81
   window.aspect = -1;
   Command1_Click(form);
   EXPECT_EQ(form.var.aspetto, -1);
-  EXPECT_EQ(form.Pic1.retainedImage().at(0, 0), rgb(0, 0, 162))
-      << "no aspect shades like 3-D";
+  EXPECT_EQ(form.Pic1.retainedImage().at(0, 0), rgb(0, 0, 162)) << "no aspect shades like 3-D";
 }
 
 TEST_F(Passes, LastEscapedPointSetsTheMarkColourAndChannels) {
@@ -132,8 +128,7 @@ TEST_F(Passes, UninterruptedPointsAreBlackInEverySchemeAndAspect) {
       window.aspect = aspect;
       window.colour = colour;
       Command1_Click(form);
-      EXPECT_EQ(form.Pic1.retainedImage().at(112, 112), kNero)
-          << aspect << " " << colour;
+      EXPECT_EQ(form.Pic1.retainedImage().at(112, 112), kNero) << aspect << " " << colour;
     }
   }
 }
@@ -142,13 +137,11 @@ TEST_F(Passes, ViewPassWritesThePictureThenHidesTheNoticeThenRepaints) {
   window.waitNotice = true;
   Command1_Click(form);
   EXPECT_THAT(window.log, ElementsAre("notice hidden", "repaint"));
-  EXPECT_EQ(readBytes("uffa.bmp"),
-            testing::bitmapOf(form.Pic1.retainedImage()));
+  EXPECT_EQ(readBytes("uffa.bmp"), testing::bitmapOf(form.Pic1.retainedImage()));
 
   window.colour = kBiancoENero;
   Command1_Click(form);
-  EXPECT_EQ(readBytes("uffa.bmp"), testing::bitmapOf(form.Pic1.retainedImage()))
-      << "rewritten";
+  EXPECT_EQ(readBytes("uffa.bmp"), testing::bitmapOf(form.Pic1.retainedImage())) << "rewritten";
 }
 
 TEST_F(Passes, SelectionMarksAreNeitherInTheFileNorLeftOnScreen) {
@@ -159,33 +152,30 @@ TEST_F(Passes, SelectionMarksAreNeitherInTheFileNorLeftOnScreen) {
   window.colour = kViola;
   disegnamandelbrot(form);
   EXPECT_EQ(form.Pic1.shownImage(), form.Pic1.retainedImage());
-  EXPECT_EQ(readBytes("uffa.bmp"),
-            testing::bitmapOf(form.Pic1.retainedImage()));
+  EXPECT_EQ(readBytes("uffa.bmp"), testing::bitmapOf(form.Pic1.retainedImage()));
 }
 
 // While the pass runs, the live panel fills column by column, each column
 // whole when the screen hears of it, and the view panel's screen keeps the
 // previous picture.
 class Watcher : public PanelPresenter {
-public:
-  Watcher(const Form1State &form, const Raster &before)
-      : form_(form), before_(before) {}
+ public:
+  Watcher(const Form1State& form, const Raster& before) : form_(form), before_(before) {}
   void shownImageChanged() override {
-    if (form_.Pic1.shownImage() != before_)
-      viewChangedEarly = true;
+    if (form_.Pic1.shownImage() != before_) viewChangedEarly = true;
     seen.push_back(form_.Pic2.shownImage());
   }
   std::vector<Raster> seen;
   bool viewChangedEarly = false;
 
-private:
-  const Form1State &form_;
-  const Raster &before_;
+ private:
+  const Form1State& form_;
+  const Raster& before_;
 };
 
 TEST_F(Passes, LivePanelShowsProgressWhileTheViewPanelWaits) {
   window.colour = kVerde;
-  Command1_Click(form); // something other than black on the live panel
+  Command1_Click(form);  // something other than black on the live panel
   const Raster before = form.Pic1.shownImage();
   Watcher watcher(form, before);
   form.Pic2.setPresenter(&watcher);
@@ -196,14 +186,13 @@ TEST_F(Passes, LivePanelShowsProgressWhileTheViewPanelWaits) {
   EXPECT_FALSE(watcher.viewChangedEarly);
   EXPECT_NE(form.Pic1.shownImage(), before);
 
-  const Raster &final = form.Pic2.shownImage();
+  const Raster& final = form.Pic2.shownImage();
   ASSERT_EQ(watcher.seen.size(), 223u);
   for (int k : {0, 1, 111, 222}) {
-    const Raster &at = watcher.seen[k];
+    const Raster& at = watcher.seen[k];
     for (int x = 0; x < 223; ++x)
       for (int y = 0; y < 223; ++y)
-        ASSERT_EQ(at.at(x, y), x <= k ? final.at(x, y) : previous.at(x, y))
-            << k << ": " << x << ", " << y;
+        ASSERT_EQ(at.at(x, y), x <= k ? final.at(x, y) : previous.at(x, y)) << k << ": " << x << ", " << y;
   }
 }
 
@@ -211,14 +200,12 @@ TEST_F(Passes, EnlargedPassDrawsAtTwoFiftyFiveInItsOwnPalette) {
   Cmdespandi_Click(form);
   EXPECT_EQ(form.var.maxiter, 255);
   EXPECT_EQ(form.var.misura, 373.0f);
-  const Raster &big = form.Picesp.shownImage();
-  EXPECT_EQ(big.at(0, 0), rgb(82, 2, 1)); // one step
+  const Raster& big = form.Picesp.shownImage();
+  EXPECT_EQ(big.at(0, 0), rgb(82, 2, 1));  // one step
   EXPECT_EQ(big.at(186, 186),
-            kNero); // c = 0 (373 / 2 rounds down to the centre)
-  EXPECT_EQ(form.Picesp.retainedImage(), Raster(373, 373, kNero))
-      << "only the screen holds it";
-  EXPECT_THAT(window.log,
-              ElementsAre("notice shown", "repaint", "notice hidden"));
+            kNero);  // c = 0 (373 / 2 rounds down to the centre)
+  EXPECT_EQ(form.Picesp.retainedImage(), Raster(373, 373, kNero)) << "only the screen holds it";
+  EXPECT_THAT(window.log, ElementsAre("notice shown", "repaint", "notice hidden"));
   EXPECT_FALSE(window.waitNotice);
 }
 
@@ -249,7 +236,7 @@ TEST_F(Passes, EnlargedPassLeavesTheViewTheLivePanelAndTheFileAlone) {
 
 TEST_F(Passes, LimitsFollowTheCommands) {
   Cmdespandi_Click(form);
-  disegnamandelbrot(form); // as a zoom would
+  disegnamandelbrot(form);  // as a zoom would
   EXPECT_EQ(form.var.maxiter, 285);
   Command1_Click(form);
   EXPECT_EQ(form.var.maxiter, 180);
@@ -263,5 +250,5 @@ TEST_F(Passes, EnlargedPassOfAViewInsideTheSetIsBlack) {
   EXPECT_EQ(form.Picesp.shownImage(), Raster(373, 373, kNero));
 }
 
-} // namespace
-} // namespace esplora
+}  // namespace
+}  // namespace esplora
