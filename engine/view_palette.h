@@ -14,10 +14,13 @@ class ViewPalette {
  public:
   ViewPalette(int16_t schema, int16_t aspetto);
 
+  // Also safe for a point that did not escape (any conta, a NaN modulo), so
+  // that a pass can look up first and choose black after, without branching.
   Colore colourOf(int32_t conta, float modulo) const {
     if (banded_) return bands_[conta & 7];  // indice2D depends on conta mod 8 only
     const double indice = indice3D(modulo);
-    return shades_[indice < kSaturated ? static_cast<int>(indice) : kSaturated];
+    const double saturated = indice < kSaturated ? indice : kSaturated;  // NaN goes to kSaturated
+    return shades_[static_cast<int>(saturated)];
   }
 
  private:

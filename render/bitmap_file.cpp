@@ -68,10 +68,16 @@ void encodeBitmap(const Raster& image, std::vector<unsigned char>& out) {
   put32(out, 34, dataBytes);
   // compression, resolution and colour counts stay 0
 
+  // Plain pointers: stores through unsigned char may alias anything, so
+  // reading through the raster would be redone at every byte.
+  const Colore* pixels = image.pixels.data();
+  unsigned char* data = out.data() + kHeaderBytes;
+  const int width = image.width;
   for (int y = 0; y < image.height; ++y) {
-    unsigned char* row = out.data() + kHeaderBytes + static_cast<size_t>(image.height - 1 - y) * rowBytes;
-    for (int x = 0; x < image.width; ++x) {
-      const Colore c = image.at(x, y);
+    const Colore* source = pixels + static_cast<size_t>(y) * width;
+    unsigned char* row = data + static_cast<size_t>(image.height - 1 - y) * rowBytes;
+    for (int x = 0; x < width; ++x) {
+      const Colore c = source[x];
       row[3 * x] = blue(c);
       row[3 * x + 1] = green(c);
       row[3 * x + 2] = red(c);

@@ -48,5 +48,18 @@ TEST(ViewPalette, GivesWhatColoremandelbrotGivesForEveryEscapedPoint) {
     }
 }
 
+// A pass looks every point up before it knows whether it escaped.
+TEST(ViewPalette, PointsThatDidNotEscapeStayInsideTheTables) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const ViewPalette shaded(kOro, 1);
+  EXPECT_EQ(shaded.colourOf(180, nan), shaded.colourOf(1, inf));
+  EXPECT_EQ(shaded.colourOf(180, 0.0f), computed(kOro, 1, 1, 0.0f));
+  const ViewPalette banded(kOro, 0);
+  EXPECT_EQ(banded.colourOf(0, nan), banded.colourOf(8, 2.0f));
+  EXPECT_EQ(banded.colourOf(-5, 1.0f), banded.colourOf(3, 2.0f));
+  EXPECT_EQ(banded.colourOf(std::numeric_limits<int32_t>::min(), 1.0f), banded.colourOf(8, 2.0f));
+}
+
 }  // namespace
 }  // namespace esplora
