@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/kernel.h"
+#include "render/bitmap_file.h"
 #include "render/disegnamandelbrot.h"
 #include "render/espandi.h"
 
@@ -96,6 +97,14 @@ void interiorKernel(benchmark::State& state, KernelPath path) {
   countSteps(state, kInteriorView);
 }
 
+// What every view pass spends on uffa.bmp, whichever kernel it uses.
+void bitmapWrite(benchmark::State& state) {
+  NoWindow window;
+  Form1State form(window);
+  Command1_Click(form);
+  for (auto _ : state) writeBitmap(kPictureFile, form.Pic1.retainedImage(), form.buffers.bitmap);
+}
+
 const char* pathName(KernelPath path) {
   switch (path) {
     case KernelPath::kAvx2: return "avx2";
@@ -122,6 +131,7 @@ int main(int argc, char** argv) {
       benchmark::RegisterBenchmark((std::string(name) + "/" + variant).c_str(), run, path)
           ->Unit(benchmark::kMillisecond);
   }
+  benchmark::RegisterBenchmark("bitmap_write", bitmapWrite)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
