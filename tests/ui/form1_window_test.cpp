@@ -293,6 +293,52 @@ TEST_F(Window, TheWaitNoticeIsPaintedBeforeAZoomAndGoneAfter) {
   EXPECT_EQ(form->core().state().var.maxiter, 60);
 }
 
+// Records the live panel's picture each time its view is painted.
+class LivePanelSpy : public QObject {
+ public:
+  explicit LivePanelSpy(const DrawingPanel& panel) : panel_(panel) {}
+  std::vector<Raster> painted;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted.push_back(panel_.shownImage());
+    return false;
+  }
+
+ private:
+  const DrawingPanel& panel_;
+};
+
+bool sameColumn(const Raster& a, const Raster& b, int x) {
+  for (int y = 0; y < a.height; ++y)
+    if (a.at(x, y) != b.at(x, y)) return false;
+  return true;
+}
+
+TEST_F(Window, TheLivePanelFillsOnScreenColumnByColumnDuringALongPass) {
+  QTest::mouseClick(form->Command1, Qt::LeftButton);
+  Form1State& state = form->core().state();
+  const Raster before = state.Pic2.shownImage();
+  // Much of the set at a high limit: the pass takes a good part of a second.
+  state.var.sinistra = -1.0f;
+  state.var.alto = -0.5f;
+  state.var.lato = 1.0f;
+  state.var.maxiter = 20000;
+  LivePanelSpy spy(state.Pic2);
+  form->Pic2->installEventFilter(&spy);
+  QTest::mouseClick(form->CmdIngrandisci, Qt::LeftButton);  // nothing selected: the view stays
+  form->Pic2->removeEventFilter(&spy);
+  const Raster& after = state.Pic2.shownImage();
+  ASSERT_NE(after, before);
+
+  int partWay = 0;
+  for (const Raster& shown : spy.painted) {
+    int drawn = 0;
+    while (drawn < after.width && sameColumn(shown, after, drawn)) ++drawn;
+    for (int x = drawn; x < after.width; ++x) ASSERT_TRUE(sameColumn(shown, before, x)) << drawn << ", " << x;
+    if (drawn > 0 && drawn < after.width) ++partWay;
+  }
+  EXPECT_GE(partWay, 2) << spy.painted.size() << " paints";
+}
+
 TEST_F(Window, DraggingOnTheViewPanelSelectsInPanelPixels) {
   QTest::mousePress(form->Pic1, Qt::LeftButton, {}, QPoint(52, 62));
   QTest::mouseMove(form->Pic1, QPoint(80, 75));
