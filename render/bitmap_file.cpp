@@ -76,11 +76,11 @@ void encodeBitmap(const Raster& image, std::vector<unsigned char>& out) {
   for (int y = 0; y < image.height; ++y) {
     const Colore* source = pixels + static_cast<size_t>(y) * width;
     unsigned char* row = data + static_cast<size_t>(image.height - 1 - y) * rowBytes;
-    for (int x = 0; x < width; ++x) {
+    for (int x = 0; x < width; ++x, row += 3) {
       const Colore c = source[x];
-      row[3 * x] = blue(c);
-      row[3 * x + 1] = green(c);
-      row[3 * x + 2] = red(c);
+      row[0] = blue(c);
+      row[1] = green(c);
+      row[2] = red(c);
     }
   }
 }
