@@ -22,10 +22,7 @@ void disegnamandelbrot(Form1State& form, KernelPath path) {
   bool anyEscaped = false;
   sweepColumns(v, form.buffers, path, [&](int i, const int32_t* conta, const float* modulo, int rows) {
     Colore* colours = form.buffers.colours.data();
-    for (int j = 0; j < rows; ++j) {
-      const Colore colour = palette.colourOf(conta[j], modulo[j]);
-      colours[j] = escaped(modulo[j]) ? colour : kNero;
-    }
+    palette.colourPoints(conta, modulo, rows, colours);
     form.Pic1.setColumn(i, colours, rows);
     form.Pic2.setColumn(i, colours, rows);
     for (int j = rows - 1; j >= 0; --j) {

@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "engine/calcolapunto.h"
+
 namespace esplora {
 namespace {
 
@@ -14,13 +16,15 @@ Colore computed(int16_t schema, int16_t aspetto, int32_t conta, float modulo) {
   v.aspetto = aspetto;
   v.conta = conta;
   v.modulo = modulo;
+  if (!escaped(v)) return kNero;
   coloremandelbrot(v, schema, colourIndex(v));
   return pixelColour(v);
 }
 
-// Escaped moduli: a spread from 2 to far away, and the floats on either side
-// of every point where the shade's rounding moves to the next index.
-std::vector<float> escapedModuli() {
+// Moduli of escaped points: a spread from 2 to far away, and the floats on
+// either side of every point where the shade's rounding moves to the next
+// index. Then some of points that did not escape.
+std::vector<float> moduli() {
   std::vector<float> moduli;
   for (float m = 2.0f; m < 40.0f; m *= 1.0001f) moduli.push_back(m);
   for (int indice = 41; indice <= 400; ++indice) {
@@ -30,35 +34,34 @@ std::vector<float> escapedModuli() {
       if (m >= 2.0f) moduli.push_back(m);
   }
   for (float m : {1e6f, 3e38f, std::numeric_limits<float>::infinity()}) moduli.push_back(m);
+  for (float m : {0.0f, -0.0f, 0.5f, 1.9999999f, std::numeric_limits<float>::quiet_NaN()}) moduli.push_back(m);
   return moduli;
 }
 
-TEST(ViewPalette, GivesWhatColoremandelbrotGivesForEveryEscapedPoint) {
-  const std::vector<float> moduli = escapedModuli();
+TEST(ViewPalette, GivesWhatColoremandelbrotGivesAndBlackInside) {
+  const std::vector<float> modulo = moduli();
+  const int n = static_cast<int>(modulo.size());
+  std::vector<Colore> colours(n);
   for (int16_t schema = kNessuno; schema <= kBiancoENero; ++schema)
     for (int16_t aspetto : {0, 1, -1}) {
       const ViewPalette palette(schema, aspetto);
-      int wrong = 0;
-      for (int32_t conta : {1, 2, 7, 8, 9, 180, 1000007, std::numeric_limits<int32_t>::max()})
-        for (float modulo : moduli) {
-          if (palette.colourOf(conta, modulo) == computed(schema, aspetto, conta, modulo)) continue;
-          if (++wrong <= 3)
-            ADD_FAILURE() << "scheme " << schema << " look " << aspetto << " conta " << conta << " modulo " << modulo;
+      for (int32_t steps : {1, 2, 7, 8, 9, 180, 1000007, std::numeric_limits<int32_t>::max()}) {
+        const std::vector<int32_t> conta(n, steps);
+        // Odd counts too: the pass hands over columns of any length.
+        for (int count : {n, n - 1, n - 3}) {
+          colours.assign(n, 0xDEAD);
+          palette.colourPoints(conta.data(), modulo.data(), count, colours.data());
+          int wrong = 0;
+          for (int k = 0; k < n; ++k) {
+            const Colore expected = k < count ? computed(schema, aspetto, steps, modulo[k]) : 0xDEAD;
+            if (colours[k] == expected) continue;
+            if (++wrong <= 3)
+              ADD_FAILURE() << "scheme " << schema << " look " << aspetto << " conta " << steps << " modulo "
+                            << modulo[k] << " count " << count;
+          }
         }
+      }
     }
-}
-
-// A pass looks every point up before it knows whether it escaped.
-TEST(ViewPalette, PointsThatDidNotEscapeStayInsideTheTables) {
-  const float nan = std::numeric_limits<float>::quiet_NaN();
-  const float inf = std::numeric_limits<float>::infinity();
-  const ViewPalette shaded(kOro, 1);
-  EXPECT_EQ(shaded.colourOf(180, nan), shaded.colourOf(1, inf));
-  EXPECT_EQ(shaded.colourOf(180, 0.0f), computed(kOro, 1, 1, 0.0f));
-  const ViewPalette banded(kOro, 0);
-  EXPECT_EQ(banded.colourOf(0, nan), banded.colourOf(8, 2.0f));
-  EXPECT_EQ(banded.colourOf(-5, 1.0f), banded.colourOf(3, 2.0f));
-  EXPECT_EQ(banded.colourOf(std::numeric_limits<int32_t>::min(), 1.0f), banded.colourOf(8, 2.0f));
 }
 
 }  // namespace
