@@ -33,8 +33,7 @@ struct Groups {
   __m256d sum[kGroups];      // a done lane's sum of squares when it finished
   __m256d at[kGroups];       // and the step count then
   int first[kGroups];        // the group's first point
-  int points[kGroups];       // how many points it holds (the last group may hold
-                             // fewer)
+  int points[kGroups];       // how many points it holds: four, fewer at the end
   int pending[kGroups];      // one bit per lane still running
   long long begin[kGroups];  // the step count when the group started
 
@@ -58,8 +57,7 @@ struct Groups {
     begin[g] = step;
     if (n == 0) return;
     next += n;
-    // Groups already busy started earlier, so they run out no later than this
-    // one.
+    // Groups already busy started earlier: they run out no later than this one.
     if (++busy == 1) deadline = step + maxiter;
   }
 
