@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/mappa.h"
+#include "support/plain_view_pass.h"
 
 namespace esplora {
 namespace {
@@ -51,6 +52,27 @@ TEST(Mapping, ColumnAndRowUseTheirOwnOrigins) {
   mapRow(v, 0);
   EXPECT_EQ(v.cx, -0.7436433434486389f);
   EXPECT_EQ(v.cy, 0.25f);
+}
+
+// Every column and row of the start view and of a zoomed view whose side is
+// no power of two, against the test's own mapping: any product or quotient
+// taken wider than 32 bits moves some of them.
+TEST(Mapping, EveryColumnAndRowOfAViewIsRoundedStepByStep) {
+  struct View {
+    float sinistra, alto, lato;
+  };
+  for (const View view : {View{-2, -2, 4}, View{-1.1031390f, -0.9237669f, 0.8968610f}}) {
+    Variabili v = startView(223);
+    v.sinistra = view.sinistra;
+    v.alto = view.alto;
+    v.lato = view.lato;
+    for (int k = 0; k <= 223; ++k) {
+      mapColumn(v, k);
+      mapRow(v, k);
+      ASSERT_EQ(v.cx, testing::plain::mapped(view.sinistra, k, view.lato, 223)) << view.lato << " column " << k;
+      ASSERT_EQ(v.cy, testing::plain::mapped(view.alto, k, view.lato, 223)) << view.lato << " row " << k;
+    }
+  }
 }
 
 size_t distinctColumns(float lato) {

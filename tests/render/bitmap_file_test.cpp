@@ -24,8 +24,14 @@ uint32_t le32(const std::vector<unsigned char>& b, size_t at) {
 }
 uint16_t le16(const std::vector<unsigned char>& b, size_t at) { return b[at] | b[at + 1] << 8; }
 
+std::vector<unsigned char> encoded(const Raster& image) {
+  std::vector<unsigned char> bytes;
+  encodeBitmap(image, bytes);
+  return bytes;
+}
+
 TEST(BitmapEncoding, HeaderOfTheViewPanelPicture) {
-  const auto b = testing::bitmapOf(Raster(223, 223, 0));
+  const auto b = encoded(Raster(223, 223, 0));
   ASSERT_EQ(b.size(), 54u + 672u * 223u);
   EXPECT_EQ(b[0], 'B');
   EXPECT_EQ(b[1], 'M');
@@ -53,7 +59,7 @@ TEST(BitmapEncoding, RowsBottomUpInBlueGreenRedPaddedToFourBytes) {
   image.at(0, 1) = rgb(10, 11, 12);
   image.at(1, 1) = rgb(13, 14, 15);
   image.at(2, 1) = rgb(16, 17, 18);
-  const auto b = testing::bitmapOf(image);
+  const auto b = encoded(image);
   const std::vector<unsigned char> pixels(b.begin() + 54, b.end());
   const std::vector<unsigned char> expected = {
       12, 11, 10, 15, 14, 13, 18, 17, 16, 0, 0, 0,  // bottom row first

@@ -2,14 +2,15 @@
 
 #include <vector>
 
-#include "render/bitmap_file.h"
+#include "render/raster.h"
+#include "support/plain_view_pass.h"
 
 namespace esplora::testing {
 
+// The bytes uffa.bmp must hold for `image`, encoded by the test's own
+// bitmap writer rather than the program's.
 inline std::vector<unsigned char> bitmapOf(const Raster& image) {
-  std::vector<unsigned char> bytes;
-  encodeBitmap(image, bytes);
-  return bytes;
+  return plain::bitmap(image.pixels, image.width, image.height);
 }
 
 }  // namespace esplora::testing

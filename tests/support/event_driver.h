@@ -59,7 +59,6 @@ class EventDriver {
   Form1Core core_;
   int32_t expectedLimit_ = 30;
   long long events_ = 0;
-  std::vector<unsigned char> expectedFile_;
 };
 
 }  // namespace esplora::testing
