@@ -24,26 +24,28 @@ Variabili startView() {
 struct ZoomCase {
   const char* name;
   Selezione drag;  // press (x1, y1), release (x2, y2)
-  View expected;   // from the start view, H = 223
+  View expected;   // H = 223
+  View from = {kStartSinistra, kStartAlto, kStartLato};
 };
 
 class ZoomRule : public ::testing::TestWithParam<ZoomCase> {};
 
 TEST_P(ZoomRule, NewViewIsTheSquareDrawnOnRelease) {
-  Variabili v = startView();
-  const Selezione before = GetParam().drag;
-  Selezione sel = before;
-  calcolazona(v, sel, 223);
+  Variabili v;
+  v.sinistra = GetParam().from.sinistra;
+  v.alto = GetParam().from.alto;
+  v.lato = GetParam().from.lato;
+  calcolazona(v, GetParam().drag, 223);
   EXPECT_EQ(v.sinistra, GetParam().expected.sinistra);
   EXPECT_EQ(v.alto, GetParam().expected.alto);
   EXPECT_EQ(v.lato, GetParam().expected.lato);
-  EXPECT_EQ(sel.x1, before.x1);
-  EXPECT_EQ(sel.y2, before.y2);
 }
 
 // Values worked out in 32-bit arithmetic: origin += (edge / H) * lato, then
 // lato = (d * lato) / H. Right-below and right-level drags give exactly what
-// the exchange-based zoom always gave.
+// the exchange-based zoom always gave. From the start view's side 4 the
+// order of the offset's product and quotient makes no difference; from the
+// side the first case leaves, it does.
 INSTANTIATE_TEST_SUITE_P(
     Drags, ZoomRule,
     ::testing::Values(
@@ -57,7 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
         ZoomCase{"Vertical", {70, 10, 70, 200}, {-2, -2, 4}},
         ZoomCase{"NoSelectionYet", {0, 0, 0, 0}, {-2, -2, 4}},
         ZoomCase{"WiderThanThePanelZoomsOut", {-100, 0, 400, 10}, {-3.793721914291382f, -2.0f, 8.968609809875488f}},
-        ZoomCase{"Fractional", {10.5f, 20.25f, 60.75f, 30}, {-1.8116592168807983f, -1.636771321296692f, 0.9013453125953674f}}),
+        ZoomCase{"Fractional", {10.5f, 20.25f, 60.75f, 30}, {-1.8116592168807983f, -1.636771321296692f, 0.9013453125953674f}},
+        ZoomCase{"SecondRightBelow", {30, 50, 90, 120}, {-0.98248511552810669f, -0.72267699241638184f, 0.24130788445472717f},
+                 {-1.103139042854309f, -0.9237668514251709f, 0.8968609571456909f}},
+        ZoomCase{"SecondRightAbove", {40, 160, 100, 90}, {-0.94226711988449097f, -0.521587073802948f, 0.24130788445472717f},
+                 {-1.103139042854309f, -0.9237668514251709f, 0.8968609571456909f}},
+        ZoomCase{"SecondLeftBelow", {150, 113, 90, 200}, {-0.74117720127105713f, -0.46930369734764099f, 0.24130788445472717f},
+                 {-1.103139042854309f, -0.9237668514251709f, 0.8968609571456909f}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ZoomRule, ZoomingAgainTakesTheSameSquareOfTheNewView) {
