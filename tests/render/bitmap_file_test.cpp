@@ -89,11 +89,52 @@ TEST_F(PictureFile, CreatesThenOverwritesWhole) {
 }
 
 TEST_F(PictureFile, HonoursTheUmaskLikeAnOrdinaryFile) {
-  const mode_t old = ::umask(022);
-  ASSERT_TRUE(writeBitmap("uffa.bmp", first, scratch));
-  ::umask(old);
-  EXPECT_EQ(fs::status("uffa.bmp").permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  const std::pair<mode_t, fs::perms> cases[] = {
+      {022, fs::perms(0644)}, {0, fs::perms(0666)}, {002, fs::perms(0664)}, {077, fs::perms(0600)}};
+  for (const auto& [mask, expected] : cases) {
+    const mode_t old = ::umask(mask);
+    const bool written = writeBitmap("uffa.bmp", first, scratch);
+    ::umask(old);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(fs::status("uffa.bmp").permissions() & fs::perms::all, expected) << "umask " << std::oct << mask;
+  }
+}
+
+// The descriptors of this process, as the kernel lists them.
+size_t openDescriptors() {
+  return static_cast<size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+TEST_F(PictureFile, LeavesNoDescriptorOpenWhetherItWorksOrNot) {
+  const size_t before = openDescriptors();
+  for (int k = 0; k < 20; ++k) ASSERT_TRUE(writeBitmap("uffa.bmp", k % 2 ? first : second, scratch));
+  EXPECT_EQ(openDescriptors(), before) << "after written pictures";
+
+  fs::remove("uffa.bmp");
+  fs::create_directory("uffa.bmp");  // the temporary is written, the rename fails
+  ::testing::internal::CaptureStderr();
+  const size_t capturing = openDescriptors();
+  for (int k = 0; k < 20; ++k) EXPECT_FALSE(writeBitmap("uffa.bmp", first, scratch));
+  EXPECT_EQ(openDescriptors(), capturing) << "after failed replacements";
+  ::testing::internal::GetCapturedStderr();
+  fs::remove("uffa.bmp");
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{64, 64};  // the write itself fails
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    std::freopen("/dev/null", "w", stderr);  // nothing to say
+    const size_t start = openDescriptors();
+    bool allFailed = true;
+    for (int k = 0; k < 20; ++k) allFailed = !writeBitmap("uffa.bmp", first, scratch) && allFailed;
+    ::_exit(allFailed && openDescriptors() == start ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "after failed writes";
 }
 
 TEST_F(PictureFile, ReplacesASymbolicLinkInsteadOfFollowingIt) {
