@@ -21,11 +21,14 @@ Colore computed(int16_t schema, int16_t aspetto, int32_t conta, float modulo) {
   return pixelColour(v);
 }
 
-// Moduli of escaped points: a spread from 2 to far away, and the floats on
-// either side of every point where the shade's rounding moves to the next
-// index. Then some of points that did not escape.
+// Some moduli of points that did not escape, then of escaped points: a
+// spread from 2 to far away, and the floats on either side of every point
+// where the shade's rounding moves to the next index. The list ends on
+// escaped points, so that a column cut short anywhere near its end still
+// ends on one.
 std::vector<float> moduli() {
   std::vector<float> moduli;
+  for (float m : {0.0f, -0.0f, 0.5f, 1.9999999f, std::numeric_limits<float>::quiet_NaN()}) moduli.push_back(m);
   for (float m = 2.0f; m < 40.0f; m *= 1.0001f) moduli.push_back(m);
   for (int indice = 41; indice <= 400; ++indice) {
     float m = static_cast<float>(std::sqrt((indice - 1.5) / 10.0));
@@ -34,7 +37,6 @@ std::vector<float> moduli() {
       if (m >= 2.0f) moduli.push_back(m);
   }
   for (float m : {1e6f, 3e38f, std::numeric_limits<float>::infinity()}) moduli.push_back(m);
-  for (float m : {0.0f, -0.0f, 0.5f, 1.9999999f, std::numeric_limits<float>::quiet_NaN()}) moduli.push_back(m);
   return moduli;
 }
 
@@ -48,7 +50,7 @@ TEST(ViewPalette, GivesWhatColoremandelbrotGivesAndBlackInside) {
       for (int32_t steps : {1, 2, 7, 8, 9, 180, 1000007, std::numeric_limits<int32_t>::max()}) {
         const std::vector<int32_t> conta(n, steps);
         // Odd counts too: the pass hands over columns of any length.
-        for (int count : {n, n - 1, n - 3}) {
+        for (int count : {n, n - 1, n - 2, n - 3}) {
           colours.assign(n, 0xDEAD);
           palette.colourPoints(conta.data(), modulo.data(), count, colours.data());
           int wrong = 0;
