@@ -98,7 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Scene{"DeepOnTheFloatGrid", -0.75f, 0.1f, 1e-6f, 300, kBiancoENero, 1},
                       Scene{"FarOutside", 1e6f, 1e6f, 1e30f, 30, kViola, -1},
                       Scene{"InfiniteSide", -2, -2, std::numeric_limits<float>::infinity(), 30, kBlu, 1},
-                      Scene{"CollapsedToAPoint", -0.1f, 0.65f, 0, 60, kVerde, 1}),
+                      Scene{"CollapsedToAPoint", -0.1f, 0.65f, 0, 60, kVerde, 1},
+                      // Below the main cardioid, three points escape, all on the top
+                      // row: the last one is a column's row 0.
+                      Scene{"LastEscapeOnTheTopRow", -0.066307202f, -0.646585941f, 0.0224241409f, 30, kRosso, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
