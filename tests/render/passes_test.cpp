@@ -138,10 +138,12 @@ TEST_F(Passes, ViewPassWritesThePictureThenHidesTheNoticeThenRepaints) {
   Command1_Click(form);
   EXPECT_THAT(window.log, ElementsAre("notice hidden", "repaint"));
   EXPECT_EQ(readBytes("uffa.bmp"), testing::bitmapOf(form.Pic1.retainedImage()));
+  EXPECT_EQ(window.fileWhenNoticeHidden, readBytes("uffa.bmp")) << "written before the notice goes";
 
   window.colour = kBiancoENero;
   Command1_Click(form);
   EXPECT_EQ(readBytes("uffa.bmp"), testing::bitmapOf(form.Pic1.retainedImage())) << "rewritten";
+  EXPECT_EQ(window.fileWhenNoticeHidden, readBytes("uffa.bmp")) << "rewritten before the notice goes";
 }
 
 TEST_F(Passes, SelectionMarksAreNeitherInTheFileNorLeftOnScreen) {

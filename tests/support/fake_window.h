@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "render/window_controls.h"
+#include "support/scratch_dir.h"
 
 namespace esplora::testing {
 
@@ -16,11 +18,17 @@ class FakeWindow : public WindowControls {
   int16_t aspect = -1;
   bool waitNotice = false;
   std::vector<std::string> log;
+  // uffa.bmp in the current directory as it stood when the notice was last
+  // hidden (empty when it was no file).
+  std::vector<unsigned char> fileWhenNoticeHidden;
 
   int16_t colourListIndex() const override { return colour; }
   int16_t aspectListIndex() const override { return aspect; }
   void setWaitNoticeVisible(bool visible) override {
     waitNotice = visible;
+    if (!visible)
+      fileWhenNoticeHidden = std::filesystem::is_regular_file("uffa.bmp") ? readBytes("uffa.bmp")
+                                                                          : std::vector<unsigned char>{};
     log.push_back(visible ? "notice shown" : "notice hidden");
   }
   void repaintNow() override { log.push_back("repaint"); }
