@@ -57,6 +57,16 @@ TEST_F(Form1CoreTest, AZoomStraightAfterStartDrawsWithSixty) {
   EXPECT_EQ(core.state().var.maxiter, 60);
 }
 
+TEST_F(Form1CoreTest, EspandiLeavesTheSquareOnTheViewPanel) {
+  core.Command1_Click();
+  core.pic1_MouseDown(1, 0, 40, 40);
+  core.pic1_MouseUp(1, 0, 90, 70);
+  const Raster withSquare = core.state().Pic1.shownImage();
+  ASSERT_NE(withSquare, core.state().Pic1.retainedImage());
+  core.Cmdespandi_Click();  // refreshes the window
+  EXPECT_EQ(core.state().Pic1.shownImage(), withSquare);
+}
+
 struct HoverCase {
   const char* name;
   void (Form1Core::*handler)();
