@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QTest>
@@ -155,11 +157,24 @@ TEST_F(Window, ChoosingGivesTheIndexAndTypingTakesItAway) {
 
   QTest::keyClicks(form->Combo1->lineEdit(), "x");
   EXPECT_EQ(form->colourListIndex(), -1);
-  form->Combo1->lineEdit()->clear();
-  QTest::keyClicks(form->Combo1->lineEdit(), "Oro");
-  QTest::keyClick(form->Combo1->lineEdit(), Qt::Key_Return);
-  EXPECT_EQ(form->colourListIndex(), -1) << "typed text is not a choice, even an item's name";
-  EXPECT_EQ(form->Combo1->count(), 8) << "Enter adds no item";
+  for (const auto& [enter, modifiers] : {std::pair{Qt::Key_Return, Qt::KeyboardModifiers()},
+                                         std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
+    form->Combo1->lineEdit()->clear();
+    QTest::keyClicks(form->Combo1->lineEdit(), "Oro");
+    QTest::keyClick(form->Combo1->lineEdit(), enter, modifiers);
+    EXPECT_EQ(form->colourListIndex(), -1) << "typed text is not a choice, even an item's name: key " << enter;
+    EXPECT_EQ(form->Combo1->count(), 8) << "Enter adds no item: key " << enter;
+  }
+}
+
+TEST_F(Window, TheOpenColourListShowsItsLongestItemWhole) {
+  form->Combo1->showPopup();
+  QAbstractItemView* view = form->Combo1->view();
+  ASSERT_TRUE(view->isVisible());
+  const QModelIndex longest = view->model()->index(7, 0);
+  ASSERT_EQ(longest.data().toString(), "Bianco e nero");
+  EXPECT_GE(view->viewport()->width(), view->sizeHintForIndex(longest).width());
+  form->Combo1->hidePopup();
 }
 
 TEST_F(Window, HoverTextsFollowThePointer) {
@@ -234,6 +249,17 @@ TEST_F(Window, ClickingAListGivesItTheFocusAndItsText) {
   EXPECT_EQ(form->label1->text(), guide(guida::kCombo1));
 }
 
+TEST_F(Window, FocusComingBackFromAnotherWindowOrThePopupSaysNothing) {
+  hover(form->Command1);
+  for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason})
+    for (ListBox* list : {form->Combo1, form->Combo2}) {
+      QFocusEvent focusIn(QEvent::FocusIn, reason);
+      QApplication::sendEvent(list, &focusIn);
+      EXPECT_EQ(form->label1->text(), guide(guida::kCommand1))
+          << list->objectName().toStdString() << ", reason " << reason;
+    }
+}
+
 TEST_F(Window, ClickingTheLinkHandsTheAddressOverOnce) {
   hover(form->lblsito);
   const QString text = form->label1->text();
@@ -245,6 +271,14 @@ TEST_F(Window, ClickingTheLinkHandsTheAddressOverOnce) {
   EXPECT_EQ(linkColour(), QColor(255, 0, 0));
   QTest::mouseClick(form->lblsito, Qt::LeftButton);
   EXPECT_EQ(opener.opened.size(), 2u);
+}
+
+TEST_F(Window, APressOnTheLinkReleasedOutsideItOpensNothing) {
+  for (QPoint release : {QPoint(-20, 5), QPoint(form->lblsito->width() + 20, 5), QPoint(5, -10)}) {
+    QTest::mousePress(form->lblsito, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(form->lblsito, Qt::LeftButton, {}, release);
+  }
+  EXPECT_TRUE(opener.opened.empty());
 }
 
 // What a panel widget shows inside its border.
@@ -339,9 +373,20 @@ TEST_F(Window, TheLivePanelFillsOnScreenColumnByColumnDuringALongPass) {
   EXPECT_GE(partWay, 2) << spy.painted.size() << " paints";
 }
 
+// `picture` with the one-pixel outline of the box from (left, top) to
+// (right, bottom) drawn over it.
+Raster withOutline(Raster picture, int left, int top, int right, int bottom, Colore colour) {
+  for (int x = left; x <= right; ++x) picture.at(x, top) = picture.at(x, bottom) = colour;
+  for (int y = top; y <= bottom; ++y) picture.at(left, y) = picture.at(right, y) = colour;
+  return picture;
+}
+
 TEST_F(Window, DraggingOnTheViewPanelSelectsInPanelPixels) {
+  const DrawingPanel& panel = form->core().state().Pic1;
   QTest::mousePress(form->Pic1, Qt::LeftButton, {}, QPoint(52, 62));
   QTest::mouseMove(form->Pic1, QPoint(80, 75));
+  EXPECT_EQ(interiorOf(form->Pic1), imageOf(withOutline(panel.retainedImage(), 50, 60, 78, 73, panel.drawingColour())))
+      << "the rubber band while the button is held";
   QTest::mouseRelease(form->Pic1, Qt::LeftButton, {}, QPoint(102, 82));
   const Selezione& sel = form->core().selection();
   EXPECT_EQ(sel.x1, 50);
