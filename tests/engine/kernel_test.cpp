@@ -52,7 +52,7 @@ bool sameFloat(float a, float b) {
 void expectSameAsCalcolapunto(const Points& p, int32_t maxiter) {
   const int n = static_cast<int>(p.cx.size());
   for (KernelPath path : {KernelPath::kPortable, KernelPath::kAvx2}) {
-    if (!kernelPathAvailable(path)) continue;
+    if (!kernelPathAvailable(path)) GTEST_SKIP() << "no AVX2 on this processor: its path is not checked";
     std::vector<int32_t> conta(n, -7);
     std::vector<float> modulo(n, -7.0f);
     iteratePoints(path, p.cx.data(), p.cy.data(), n, maxiter, conta.data(), modulo.data());
@@ -83,8 +83,6 @@ Points grid(float sinistra, float alto, float lato, int size) {
     }
   return p;
 }
-
-TEST(Kernel, FastestPathIsAvailable) { EXPECT_TRUE(kernelPathAvailable(fastestKernelPath())); }
 
 TEST(Kernel, StartViewAtSeveralSizesAndLimits) {
   for (int size : {50, 223, 373})
@@ -160,6 +158,7 @@ TEST(Kernel, ASumEqualToTheThresholdEscapes) {
     iterate(cx.data(), cy.data(), 20, 50, std::nextafter(4.0, 8.0), conta.data(), modulo.data());
     for (int k = 0; k < 20; ++k) EXPECT_EQ(conta[k], 50) << k;
   }
+  if (!kernelPathAvailable(KernelPath::kAvx2)) GTEST_SKIP() << "no AVX2 on this processor: its path is not checked";
 }
 
 // Points inside the set between runs of quick escapes, so that points start

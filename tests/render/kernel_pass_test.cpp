@@ -54,7 +54,7 @@ TEST_P(PassThroughKernel, ViewPassMatchesThePointByPointPass) {
   const auto referenceFile = readBytes("uffa.bmp");
 
   for (KernelPath path : {KernelPath::kScalar, KernelPath::kPortable, KernelPath::kAvx2}) {
-    if (!kernelPathAvailable(path)) continue;
+    if (!kernelPathAvailable(path)) GTEST_SKIP() << "no AVX2 on this processor: its path is not checked";
     FakeWindow window;
     Form1State form(window);
     prepare(form, window);
@@ -77,7 +77,7 @@ TEST_P(PassThroughKernel, EnlargedPassMatchesThePointByPointPass) {
   testing::referenceEnlargedPass(reference);
 
   for (KernelPath path : {KernelPath::kScalar, KernelPath::kPortable, KernelPath::kAvx2}) {
-    if (!kernelPathAvailable(path)) continue;
+    if (!kernelPathAvailable(path)) GTEST_SKIP() << "no AVX2 on this processor: its path is not checked";
     FakeWindow window;
     Form1State form(window);
     prepare(form, window);

@@ -36,7 +36,7 @@ TEST_P(AgainstThePlainPass, PanelsFileAndWorkingValues) {
   const std::vector<unsigned char> file = testing::plain::bitmap(picture, 223, 223);
 
   for (KernelPath path : {KernelPath::kScalar, KernelPath::kPortable, KernelPath::kAvx2}) {
-    if (!kernelPathAvailable(path)) continue;
+    if (!kernelPathAvailable(path)) GTEST_SKIP() << "no AVX2 on this processor: its path is not checked";
     SCOPED_TRACE(static_cast<int>(path));
     testing::FakeWindow window;
     window.colour = scene.colour;
