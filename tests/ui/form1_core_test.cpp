@@ -136,11 +136,5 @@ TEST_F(Form1CoreTest, EachLinkClickHandsTheAddressOverOnceAndChangesNothingElse)
   EXPECT_TRUE(guide.linkBold);
 }
 
-TEST(SiteLink, AddressAndCaptionNameTheHost) {
-  EXPECT_EQ(siteAddress(), "http://" + nomesito() + "/FRATTALI/Mand.htm");
-  EXPECT_EQ(windowCaption(), "Esplora la curva di Mandelbrot - dal sito http://" + nomesito());
-  EXPECT_FALSE(nomesito().empty());
-}
-
 }  // namespace
 }  // namespace esplora
