@@ -6,7 +6,6 @@
 #include "support/fake_window.h"
 #include "support/scratch_dir.h"
 #include "ui/form1_core.h"
-#include "ui/guide_texts.h"
 
 namespace esplora {
 namespace {
@@ -19,6 +18,16 @@ using testing::FakeWindow;
 
 constexpr Colore kBlue = 0x00FF0000;
 constexpr Colore kRed = 0x000000FF;
+
+// The guide texts as the user reads them. The general one has no space after
+// "Mandelbrot,", unlike the guide label's first text.
+constexpr const char* kGeneralText =
+    "Questo programma permette di esplorare l'insieme di Mandelbrot,il tutto con molte opzioni riguardanti i colori "
+    "e l'aspetto. Per capire bene il funzionamento del programma, passa con il mouse sulle parti che ti interessano "
+    "e leggi qui.";
+constexpr const char* kViewPanelText =
+    "Questo è un insieme di Mandelbrot. Puoi selezionarne una zona e ingrandirla cliccando su 'Ingrandisci "
+    "Mandelbrot'.";
 
 class Form1CoreTest : public ::testing::Test {
  protected:
@@ -86,22 +95,28 @@ TEST_P(HoverTexts, EachControlShowsItsTextAndLeavesTheLinkAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Handlers, HoverTexts,
-    ::testing::Values(HoverCase{"label1", &Form1Core::label1_MouseMove, guida::kGenerale},
-                      HoverCase{"Command1", &Form1Core::Command1_MouseMove, guida::kCommand1},
-                      HoverCase{"CmdIngrandisci", &Form1Core::CmdIngrandisci_MouseMove, guida::kCmdIngrandisci},
-                      HoverCase{"Cmdespandi", &Form1Core::Cmdespandi_MouseMove, guida::kCmdespandi},
-                      HoverCase{"Pic2", &Form1Core::Pic2_MouseMove, guida::kPic2},
-                      HoverCase{"Picesp", &Form1Core::Picesp_MouseMove, guida::kPicesp},
-                      HoverCase{"Combo1", &Form1Core::Combo1_GotFocus, guida::kCombo1},
-                      HoverCase{"Combo2", &Form1Core::Combo2_GotFocus, guida::kCombo2}),
+    ::testing::Values(
+        HoverCase{"label1", &Form1Core::label1_MouseMove, kGeneralText},
+        HoverCase{"Command1", &Form1Core::Command1_MouseMove,
+                  "Disegna nella finestra in basso l'insieme di Mandelbrot a grandezza originale e quindi lo copia "
+                  "nella finestra in alto. Puoi scegliere il colore e l'aspetto preferito."},
+        HoverCase{"CmdIngrandisci", &Form1Core::CmdIngrandisci_MouseMove,
+                  "Disegna nella finestra in basso a sinistra l'ingrandimento della zona selezionata dell'insieme di "
+                  "Mandelbrot. Quando il disegno è finito, viene copiato nella finestra in alto a sinistra, dove potrà "
+                  "essere selezionata e ingrandita un'altra zona. Puoi scegliere il colore e l'aspetto preferito."},
+        HoverCase{"Cmdespandi", &Form1Core::Cmdespandi_MouseMove,
+                  "Disegna più in grande il contenuto della finestra in basso a sinistra. Poiché la finestra è grande, "
+                  "bisogna pazientare un po' prima che il disegno sia finito, quindi è consigliabile cliccare qui solo "
+                  "per ingrandire qualcosa di molto bello. Puoi scegliere il colore e l'aspetto preferito."},
+        HoverCase{"Pic2", &Form1Core::Pic2_MouseMove,
+                  "Se in questa finestra è disegnato un ingrandimento dell'insieme di Mandelbrot, per ingrandirlo "
+                  "ulteriormente devi andare sulla finestra sopra a questa."},
+        HoverCase{"Picesp", &Form1Core::Picesp_MouseMove,
+                  "Cliccando su ESPANDI si ingrandirà, su questa finestra, l'immagine disegnata nella finestra in "
+                  "basso a sinistra ."},  // a space before the full stop
+        HoverCase{"Combo1", &Form1Core::Combo1_GotFocus, "Imposta il colore dell'insieme di Mandelbrot."},
+        HoverCase{"Combo2", &Form1Core::Combo2_GotFocus, "Imposta l'aspetto dell'insieme di Mandelbrot."}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(Form1CoreTest, TheTextsKeepTheirOwnSpacing) {
-  EXPECT_NE(std::string(guida::kStart).find("Mandelbrot, il tutto"), std::string::npos);
-  EXPECT_NE(std::string(guida::kGenerale).find("Mandelbrot,il tutto"), std::string::npos);
-  EXPECT_NE(std::string(guida::kPicesp).find("a sinistra ."), std::string::npos);
-  EXPECT_NE(std::string(guida::kCmdespandi).find("Disegna più in grande"), std::string::npos);
-}
 
 TEST_F(Form1CoreTest, TheBareWindowShowsTheGeneralTextThenMakesTheLinkPlain) {
   core.lblsito_MouseMove();
@@ -112,7 +127,7 @@ TEST_F(Form1CoreTest, TheBareWindowShowsTheGeneralTextThenMakesTheLinkPlain) {
   guide.log.clear();
   core.Form_MouseMove();
   EXPECT_THAT(guide.log, ElementsAre("text", "colour", "bold"));
-  EXPECT_EQ(guide.text, guida::kGenerale);
+  EXPECT_EQ(guide.text, kGeneralText);
   EXPECT_EQ(guide.linkColour, kBlue);
   EXPECT_FALSE(guide.linkBold);
 }
@@ -121,7 +136,7 @@ TEST_F(Form1CoreTest, MovesOverTheViewPanelShowItsTextWhateverTheButtons) {
   for (int16_t buttons : {0, 1, 2, 3, 4}) {
     guide.text.clear();
     core.pic1_MouseMove(buttons, 0, -40, 900);
-    EXPECT_EQ(guide.text, guida::kPic1) << buttons;
+    EXPECT_EQ(guide.text, kViewPanelText) << buttons;
   }
 }
 
