@@ -8,6 +8,7 @@
 
 #include "render/disegnamandelbrot.h"
 #include "support/bitmap_bytes.h"
+#include "ui/guide_texts.h"
 
 namespace esplora::testing {
 namespace {
@@ -77,6 +78,9 @@ std::string EventDriver::play(const uint8_t* data, size_t size) {
     ++events_;
     const uint8_t kind = in.byte() % kEventKinds;
     bool rendered = false;
+    const std::string textBefore = guide_.text;
+    const long long openedBefore = opener_.opened;
+    bool textMayChange = false;
     switch (kind) {
       case kPress:
       case kMove:
@@ -88,6 +92,8 @@ std::string EventDriver::play(const uint8_t* data, size_t size) {
         if (kind == kMove) core_.pic1_MouseMove(buttons, 0, x, y);
         if (kind == kRelease) core_.pic1_MouseUp(buttons, 0, x, y);
         if (core_.state().Pic1.retainedDrawing()) return "mouse activity left retained drawing on";
+        if (kind == kMove && guide_.text != guida::kPic1) return "a move over the view panel did not show its text";
+        textMayChange = kind == kMove;
         break;
       }
       case kMandelbrot:
@@ -108,8 +114,21 @@ std::string EventDriver::play(const uint8_t* data, size_t size) {
       case kChooseAspect: lists_.aspect = in.byte() % 2; break;
       case kTypeInColour: lists_.colour = -1; break;
       case kTypeInAspect: lists_.aspect = -1; break;
-      case kHover: hover(core_, in.byte()); break;
+      case kHover: {
+        const uint8_t which = in.byte();
+        hover(core_, which);
+        textMayChange = which % 10 != 7;  // the link label keeps the text
+        break;
+      }
       case kLinkClick: core_.lblsito_Click(); break;
+    }
+    if (!textMayChange && guide_.text != textBefore) return "the guide text changed without a hover";
+    if (kind == kLinkClick) {
+      if (opener_.opened != openedBefore + 1) return "a link click did not hand the address over once";
+      if (opener_.address != siteAddress() || opener_.folder != ".")
+        return "a link click handed over " + opener_.address + " in " + opener_.folder;
+    } else if (opener_.opened != openedBefore) {
+      return "the site was opened without a link click";
     }
     if (core_.state().var.maxiter != expectedLimit_)
       return "iteration limit " + std::to_string(core_.state().var.maxiter) + ", expected " +

@@ -13,7 +13,9 @@ namespace esplora::testing {
 // Plays the window's events, decoded from bytes, on the window's handlers
 // against off-screen panels, and checks after each one what the program
 // promises: the iteration limit follows the commands, every uffa.bmp written
-// is the whole picture of the view panel, and the panel shows it.
+// is the whole picture of the view panel, and the panel shows it; only
+// hovers and moves change the guide text, and only a link click, once each,
+// hands the site's address over.
 // Runs in the current directory, where uffa.bmp goes.
 class EventDriver {
  public:
@@ -47,8 +49,13 @@ class EventDriver {
   };
   class Opener : public SiteOpener {
    public:
-    void open(const std::string&, const std::string&) override { ++opened; }
+    void open(const std::string& a, const std::string& f) override {
+      ++opened;
+      address = a;
+      folder = f;
+    }
     long long opened = 0;
+    std::string address, folder;
   };
 
   std::string afterViewPass();
