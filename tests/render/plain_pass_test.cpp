@@ -72,14 +72,13 @@ TEST_P(AgainstThePlainPass, PanelsFileAndWorkingValues) {
 
 // The whole set, two zoomed views whose sides are not powers of two, and a
 // view inside the set, which leaves the channels and the mark colour alone.
-INSTANTIATE_TEST_SUITE_P(
-    Views, AgainstThePlainPass,
-    ::testing::Values(Scene{"WholeSetNothingChosen", -2, -2, 4, 150, -1, -1},
-                      Scene{"WholeSetGold2D", -2, -2, 4, 150, 5, 0},
-                      Scene{"ZoomedAquaGreen3D", -1.1031390f, -0.9237669f, 0.8968610f, 180, 6, 1},
-                      Scene{"SeahorseValleyGreys2D", -0.7764f, -0.1445f, 0.0213f, 300, 7, 0},
-                      Scene{"InsideTheSetViolet", -0.5f, -0.25f, 0.3f, 60, 3, 1}),
-    [](const auto& scene) { return std::string(scene.param.name); });
+INSTANTIATE_TEST_SUITE_P(Views, AgainstThePlainPass,
+                         ::testing::Values(Scene{"WholeSetNothingChosen", -2, -2, 4, 150, -1, -1},
+                                           Scene{"WholeSetGold2D", -2, -2, 4, 150, 5, 0},
+                                           Scene{"ZoomedAquaGreen3D", -1.1031390f, -0.9237669f, 0.8968610f, 180, 6, 1},
+                                           Scene{"SeahorseValleyGreys2D", -0.7764f, -0.1445f, 0.0213f, 300, 7, 0},
+                                           Scene{"InsideTheSetViolet", -0.5f, -0.25f, 0.3f, 60, 3, 1}),
+                         [](const auto& scene) { return std::string(scene.param.name); });
 
 }  // namespace
 }  // namespace esplora

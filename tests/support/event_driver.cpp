@@ -66,7 +66,8 @@ EventDriver::EventDriver(PanelSizes sizes) : core_(lists_, guide_, opener_, ".",
 
 std::string EventDriver::afterViewPass() {
   Form1State& s = core_.state();
-  if (fileBytes(kPictureFile) != bitmapOf(s.Pic1.retainedImage())) return "uffa.bmp is not the picture of the view panel";
+  if (fileBytes(kPictureFile) != bitmapOf(s.Pic1.retainedImage()))
+    return "uffa.bmp is not the picture of the view panel";
   if (s.Pic1.shownImage() != s.Pic1.retainedImage()) return "the view panel does not show its render";
   if (lists_.notice) return "the wait notice stayed up after a render";
   return {};

@@ -27,8 +27,8 @@ class FakeWindow : public WindowControls {
   void setWaitNoticeVisible(bool visible) override {
     waitNotice = visible;
     if (!visible)
-      fileWhenNoticeHidden = std::filesystem::is_regular_file("uffa.bmp") ? readBytes("uffa.bmp")
-                                                                          : std::vector<unsigned char>{};
+      fileWhenNoticeHidden =
+          std::filesystem::is_regular_file("uffa.bmp") ? readBytes("uffa.bmp") : std::vector<unsigned char>{};
     log.push_back(visible ? "notice shown" : "notice hidden");
   }
   void repaintNow() override { log.push_back("repaint"); }

@@ -76,27 +76,24 @@ inline int16_t colourIndex(const State& s) {
 }
 
 // The scheme table: sets the channels and the mark colour for the item
-// chosen in the colour list (-1: none).
+// chosen in the colour list. Each channel is 0 or 2r; "Oro" has 2.4 * resto
+// for red; nothing chosen (-1) draws as "Rosso".
 inline void colourScheme(State& s, int16_t item, int16_t resto) {
-  const double r2 = static_cast<int16_t>(2 * resto);  // a 16-bit product
   struct Row {
-    double rosso, verde, blu;
+    bool red, green, blue;
     uint32_t mark;
   };
-  Row row;
-  switch (item) {
-    case 1: row = {0, r2, 0, builder(255, 100, 30)}; break;
-    case 2: row = {0, 0, r2, builder(255, 200, 0)}; break;
-    case 3: row = {r2, 0, r2, builder(0, 200, 0)}; break;
-    case 4: row = {r2, r2, 0, builder(0, 0, 250)}; break;
-    case 5: row = {2.4 * resto, r2, 0, builder(50, 50, 256)}; break;
-    case 6: row = {0, r2, r2, builder(255, 100, 0)}; break;
-    case 7: row = {r2, r2, r2, builder(255, 0, 0)}; break;
-    default: row = {r2, 0, 0, builder(90, 90, 90)}; break;  // "Rosso", or nothing chosen
-  }
-  s.rosso = row.rosso;
-  s.verde = row.verde;
-  s.blu = row.blu;
+  static const Row rows[8] = {
+      {true, false, false, builder(90, 90, 90)},  {false, true, false, builder(255, 100, 30)},
+      {false, false, true, builder(255, 200, 0)}, {true, false, true, builder(0, 200, 0)},
+      {true, true, false, builder(0, 0, 250)},    {true, true, false, builder(50, 50, 256)},
+      {false, true, true, builder(255, 100, 0)},  {true, true, true, builder(255, 0, 0)},
+  };
+  const Row& row = rows[item >= 0 && item <= 7 ? item : 0];
+  const double r2 = static_cast<int16_t>(2 * resto);  // a 16-bit product
+  s.rosso = item == 5 ? 2.4 * resto : row.red ? r2 : 0;
+  s.verde = row.green ? r2 : 0;
+  s.blu = row.blue ? r2 : 0;
   s.mark = row.mark;
 }
 

@@ -1,3 +1,5 @@
+#include "ui/form1_core.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -5,7 +7,6 @@
 #include "support/fake_guide.h"
 #include "support/fake_window.h"
 #include "support/scratch_dir.h"
-#include "ui/form1_core.h"
 
 namespace esplora {
 namespace {

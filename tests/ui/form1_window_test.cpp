@@ -104,10 +104,11 @@ TEST_F(Window, TextsFontsAndColours) {
   EXPECT_EQ(form->Command1->text(), "Mandelbrot");
   EXPECT_EQ(form->CmdIngrandisci->text(), "Ingrandisci\nMandelbrot");
   EXPECT_EQ(form->Cmdespandi->text(), "Espandi");
-  EXPECT_EQ(form->label1->text(),  // with a space after "Mandelbrot,"
-            QString::fromUtf8("Questo programma permette di esplorare l'insieme di Mandelbrot, il tutto con molte opzioni "
-                              "riguardanti i colori e l'aspetto. Per capire bene il funzionamento del programma, passa "
-                              "con il mouse sulle parti che ti interessano e leggi qui."));
+  EXPECT_EQ(
+      form->label1->text(),  // with a space after "Mandelbrot,"
+      QString::fromUtf8("Questo programma permette di esplorare l'insieme di Mandelbrot, il tutto con molte opzioni "
+                        "riguardanti i colori e l'aspetto. Per capire bene il funzionamento del programma, passa "
+                        "con il mouse sulle parti che ti interessano e leggi qui."));
   EXPECT_EQ(form->Label2->text(), "Tutte le informazioni sul sito");
   EXPECT_EQ(form->lblsito->text().toStdString(), nomesito());
   EXPECT_EQ(form->LblAvviso->text(), "Attendere ");
