@@ -10,7 +10,9 @@
 namespace esplora::testing {
 
 // The view pass point after point, each pixel mapped, iterated and plotted
-// before the next: what the batched passes must reproduce exactly.
+// before the next, with the program's own mapping, iteration and colours:
+// what the batched passes must reproduce exactly, on any view. That those
+// pieces are right is checked against plain_view_pass.h.
 inline void referenceViewPass(Form1State& form) {
   Variabili& v = form.var;
   v.aspetto = form.window.aspectListIndex();
