@@ -76,6 +76,9 @@ wid=$(timeout 20 xdotool search --sync --onlyvisible --name "Esplora la curva di
   { cat "$work/program.log" >&2; fail "no window"; }
 wid=${wid%%$'\n'*}
 eval "$(xdotool getwindowgeometry --shell "$wid")"
+# Docks and task bars match the window to its desktop entry by its class.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/$id.desktop")
+xdotool search --class "^${wm_class}\$" | grep -qx "$wid" || fail "the window's class is not the desktop entry's $wm_class"
 sleep 0.5
 [ ! -e uffa.bmp ] || fail "uffa.bmp written before any render"
 xdotool mousemove $((X + 652)) $((Y + 16)) click 1
