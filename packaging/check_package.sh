@@ -52,6 +52,8 @@ desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "deskto
 grep -qx "Exec=esplora-mandelbrot" "$root/usr/share/applications/$id.desktop" || fail "the desktop entry starts another command"
 grep -qx "Icon=$id" "$root/usr/share/applications/$id.desktop" || fail "the desktop entry names another icon"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+# The whole tree too: the metadata's desktop entry must be there.
+appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
 newest_release=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$root/usr/share/metainfo/$id.metainfo.xml" | head -n 1)
 [ "$newest_release" = "$version" ] || fail "the metadata's newest release is $newest_release, the package's $version"
 changelog_version=$(zcat "$root/usr/share/doc/esplora-mandelbrot/changelog.gz" | dpkg-parsechangelog -l - -S Version)
