@@ -15,6 +15,8 @@ void setUpApplication() {
   loadResources();
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setApplicationName(QStringLiteral("esplora-mandelbrot"));
+  // Lets the desktop match the window to its desktop entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(ESPLORA_APP_ID));
   installFontSubstitutes();
 }
 
