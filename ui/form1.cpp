@@ -152,6 +152,27 @@ void Form1::buildControls() {
     widget->setObjectName(QString::fromLatin1(name));
   setObjectName(QStringLiteral("Form1"));
 
+  // Screen readers get each control's name and, as its description, the help
+  // text the guide label shows for it.
+  const struct {
+    QWidget* control;
+    const char* name;
+    const char* help;
+  } described[] = {
+      {Pic1, "Vista attuale", guida::kPic1},
+      {Pic2, "Disegno in corso", guida::kPic2},
+      {Picesp, "Vista ingrandita", guida::kPicesp},
+      {Command1, "Mandelbrot", guida::kCommand1},
+      {CmdIngrandisci, "Ingrandisci Mandelbrot", guida::kCmdIngrandisci},
+      {Cmdespandi, "Espandi", guida::kCmdespandi},
+      {Combo1, "Colore", guida::kCombo1},
+      {Combo2, "Aspetto", guida::kCombo2},
+  };
+  for (const auto& d : described) {
+    d.control->setAccessibleName(QString::fromUtf8(d.name));
+    d.control->setAccessibleDescription(QString::fromUtf8(d.help));
+  }
+
   // Stacking, bottom first: the labels, then the controls up to Cmdespandi.
   for (QWidget* w : std::initializer_list<QWidget*>{label1, Label2, lblsito, LblAvviso, Pic1, CmdIngrandisci, Pic2,
                                                      Command1, Combo2, Combo1, Picesp, Cmdespandi})
