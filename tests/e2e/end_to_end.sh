@@ -86,15 +86,15 @@ differs() {  # differs SCREEN_X SCREEN_Y W H  -> number of differing pixels
 view=$(differs $((X + 2)) $((Y + 2)) 223 222)
 live=$(differs $((X + 2)) $((Y + 226)) 223 223)
 echo "differing pixels: view panel $view, live panel $live"
-[ "$view" = 0 ] && [ "$live" = 0 ]
+[ "$view" = 0 ] && [ "$live" = 0 ] || { echo "the panels do not show the picture" >&2; exit 1; }
 
 # "Espandi", at rest: inside its 2-pixel edge the face colour covers all but
 # the caption.
 face=$(convert "$work/screen.png" -crop "69x29+$((X + 618))+$((Y + 146))" +repage -format %c histogram:info:- |
-  sort -rn | head -n 1)
+  sort -rn | sed -n 1p)
 echo "most common colour of the Espandi face: $face"
 case $face in *"(255,224,192)"*) ;; *) echo "the face does not show its colour" >&2; exit 1 ;; esac
-[ "${face%%:*}" -gt $((69 * 29 * 7 / 10)) ]
+[ "${face%%:*}" -gt $((69 * 29 * 7 / 10)) ] || { echo "the face colour covers too little of the face" >&2; exit 1; }
 
 if [ "$scenario" = zoom ]; then
   # The colour list's field, left of its arrow: "Verde acqua" begins with
@@ -107,5 +107,6 @@ if [ "$scenario" = zoom ]; then
   ve=$(compare -metric AE "$work/ve_verde.png" "$work/ve_verde_acqua.png" null: 2>&1 || true)
   whole=$(compare -metric AE "$work/verde_field.png" "$work/verde_acqua_field.png" null: 2>&1 || true)
   echo "differing pixels in the field's first letters: $ve; in the whole field: $whole"
-  [ "$ve" = 0 ] && [ "$whole" != 0 ]
+  [ "$ve" = 0 ] || { echo "\"Verde acqua\" does not begin with \"Ve\"" >&2; exit 1; }
+  [ "$whole" != 0 ] || { echo "the field shows \"Verde\", not \"Verde acqua\"" >&2; exit 1; }
 fi
