@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+
 #include <cmath>
 
 #include "ui/face_button.h"
