@@ -21,17 +21,30 @@ pids+=($!)
 sleep 1
 
 place() { xdotool getwindowgeometry "$1" | tail -n +2 | tr -s ' ' | tr '\n' ' '; }
+# The place once the window manager and the window have both answered: the
+# same on two looks 0.3 s apart, waiting up to 6 s.
+settled_place() {
+  local last now
+  last=$(place "$1")
+  for _ in $(seq 20); do
+    sleep 0.3
+    now=$(place "$1")
+    [ "$now" = "$last" ] && break
+    last=$now
+  done
+  echo "$now"
+}
 # Openbox's default title bar: its maximise button's centre lies 28 pixels
 # left of the window's right edge, 10 above its interior.
 click_maximise() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   xdotool mousemove --window "$1" -- $((WIDTH - 28)) -10 click 1
-  sleep 0.7
+  sleep 0.3
 }
 double_click_title() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   xdotool mousemove --window "$1" -- $((WIDTH / 2)) -10 click --repeat 2 --delay 80 1
-  sleep 0.7
+  sleep 0.3
 }
 
 xlogo -geometry 300x200 2>/dev/null &
@@ -40,10 +53,10 @@ logo=$(timeout 20 xdotool search --sync --onlyvisible --class xlogo | head -n 1)
 sleep 0.5
 plain=$(place "$logo")
 click_maximise "$logo"
-maximised=$(place "$logo")
+maximised=$(settled_place "$logo")
 [ "$maximised" != "$plain" ] || { echo "the maximise button did not maximise xlogo: $plain" >&2; exit 1; }
 double_click_title "$logo"
-[ "$(place "$logo")" = "$plain" ] || { echo "a title-bar double-click did not restore xlogo" >&2; exit 1; }
+[ "$(settled_place "$logo")" = "$plain" ] || { echo "a title-bar double-click did not restore xlogo" >&2; exit 1; }
 kill "${pids[1]}"
 
 cd "$work"
@@ -56,11 +69,11 @@ echo "window: $before"
 case $before in *"Geometry: 694x495"*) ;; *) echo "unexpected size" >&2; exit 1 ;; esac
 
 click_maximise "$wid"
-after=$(place "$wid")
+after=$(settled_place "$wid")
 echo "after the maximise button: $after"
-[ "$after" = "$before" ]
+[ "$after" = "$before" ] || { echo "the maximise button moved or resized the window" >&2; exit 1; }
 
 double_click_title "$wid"
-after=$(place "$wid")
+after=$(settled_place "$wid")
 echo "after a title-bar double-click: $after"
-[ "$after" = "$before" ]
+[ "$after" = "$before" ] || { echo "a title-bar double-click moved or resized the window" >&2; exit 1; }
