@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+#include "ui/face_button.h"
 #include "ui/fonts.h"
 #include "ui/guide_texts.h"
 
@@ -37,7 +38,7 @@ void paint(QWidget* widget, QPalette::ColorRole role, const QColor& c) {
 }
 
 QPushButton* button(const QString& text, const QRect& place, QWidget* parent) {
-  auto* b = new QPushButton(text, parent);
+  auto* b = new FaceButton(text, parent);
   b->setGeometry(place);
   b->setFont(windowFont("Arial", 7.5, QFont::Bold));
   paint(b, QPalette::Button, colour(255, 224, 192));
@@ -49,15 +50,19 @@ ListBox* list(const QString& field, const QStringList& items, const QRect& place
   auto* l = new ListBox(field, items, parent);
   l->setGeometry(place);
   l->setFont(windowFont("Arial", 7.5, QFont::Bold));
+  // Only the field and the open list are orange; the arrow keeps the
+  // system's button colour.
   paint(l, QPalette::Base, colour(255, 128, 0));
-  paint(l, QPalette::Button, colour(255, 128, 0));
   return l;
 }
 
-QLabel* label(const QString& text, const QRect& place, const QFont& font, QWidget* parent) {
+// Every label's text starts at its top edge, as text placed by its label's
+// top-left corner does.
+QLabel* label(const QString& text, const QRect& place, const QFont& font, Qt::Alignment across, QWidget* parent) {
   auto* l = new QLabel(text, parent);
   l->setGeometry(place);
   l->setFont(font);
+  l->setAlignment(across | Qt::AlignTop);
   l->setFocusPolicy(Qt::NoFocus);
   return l;
 }
@@ -120,25 +125,23 @@ void Form1::buildControls() {
   Cmdespandi = button(QStringLiteral("Espandi"), twips(9240, 2160, 1092, 492), this);
 
   label1 = label(QString::fromUtf8(guida::kStart), twips(3480, 5760, 6930, 1020),
-                 windowFont("Bookman Old Style", 9, 600), this);
+                 windowFont("Bookman Old Style", 9, 600), Qt::AlignHCenter, this);
   label1->setWordWrap(true);
-  label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   paint(label1, QPalette::WindowText, colour(255, 0, 0));
   label1->setMouseTracking(true);
 
   Label2 = label(QStringLiteral("Tutte le informazioni sul sito"), twips(3480, 6960, 2535, 255),
-                 windowFont("Verdana", 8.25), this);
+                 windowFont("Verdana", 8.25), Qt::AlignLeft, this);
   paint(Label2, QPalette::WindowText, colour(0, 0, 255));
 
   lblsito = label(QString::fromStdString(nomesito()), twips(6120, 6960, 2535, 255), windowFont("Verdana", 8.25),
-                  this);
+                  Qt::AlignLeft, this);
   paint(lblsito, QPalette::WindowText, colour(0, 0, 255));
   lblsito->setMouseTracking(true);
   lblsito->setCursor(Qt::PointingHandCursor);
 
   LblAvviso = label(QStringLiteral("Attendere "), twips(240, 6840, 1620, 255),
-                    windowFont("MS Sans Serif", 9.75, QFont::Bold, true), this);
-  LblAvviso->setAlignment(Qt::AlignCenter);
+                    windowFont("MS Sans Serif", 9.75, QFont::Bold, true), Qt::AlignHCenter, this);
   LblAvviso->setAutoFillBackground(true);
   paint(LblAvviso, QPalette::Window, colour(255, 0, 0));
   LblAvviso->hide();
@@ -149,6 +152,27 @@ void Form1::buildControls() {
            {label1, "label1"}, {Label2, "Label2"}, {lblsito, "lblsito"}, {LblAvviso, "LblAvviso"}})
     widget->setObjectName(QString::fromLatin1(name));
   setObjectName(QStringLiteral("Form1"));
+
+  // Screen readers get each control's name and, as its description, the help
+  // text the guide label shows for it.
+  const struct {
+    QWidget* control;
+    const char* name;
+    const char* help;
+  } described[] = {
+      {Pic1, "Vista attuale", guida::kPic1},
+      {Pic2, "Disegno in corso", guida::kPic2},
+      {Picesp, "Vista ingrandita", guida::kPicesp},
+      {Command1, "Mandelbrot", guida::kCommand1},
+      {CmdIngrandisci, "Ingrandisci Mandelbrot", guida::kCmdIngrandisci},
+      {Cmdespandi, "Espandi", guida::kCmdespandi},
+      {Combo1, "Colore", guida::kCombo1},
+      {Combo2, "Aspetto", guida::kCombo2},
+  };
+  for (const auto& d : described) {
+    d.control->setAccessibleName(QString::fromUtf8(d.name));
+    d.control->setAccessibleDescription(QString::fromUtf8(d.help));
+  }
 
   // Stacking, bottom first: the labels, then the controls up to Cmdespandi.
   for (QWidget* w : std::initializer_list<QWidget*>{label1, Label2, lblsito, LblAvviso, Pic1, CmdIngrandisci, Pic2,
@@ -224,6 +248,15 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 void Form1::mouseMoveEvent(QMouseEvent* event) {
   if (!childAt(event->position().toPoint())) core_->Form_MouseMove();
+}
+
+void Form1::changeEvent(QEvent* event) {
+  // The window has no maximised state. Some window managers offer one in
+  // spite of the hints; taking it back returns the window to its own size
+  // and place.
+  if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized))
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+  QWidget::changeEvent(event);
 }
 
 void Form1::repaintNow() {

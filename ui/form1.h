@@ -54,6 +54,7 @@ class Form1 : public QWidget, public WindowControls, public GuideControls {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void buildControls();

@@ -1,12 +1,16 @@
 #include "ui/list_box.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include "ui/list_box_accessible.h"
 
 namespace esplora {
 
 ListBox::ListBox(const QString& fieldText, const QStringList& items, QWidget* parent) : QComboBox(parent) {
+  QAccessible::installFactory(&ListBoxAccessible::create);  // installed once, however many lists
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
@@ -15,9 +19,33 @@ ListBox::ListBox(const QString& fieldText, const QStringList& items, QWidget* pa
   setEditText(fieldText);
   // The field is narrow; the open list is as wide as its longest item.
   view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth() + 4);
-  connect(this, &QComboBox::activated, this, [this](int index) { selected_ = static_cast<int16_t>(index); });
-  connect(lineEdit(), &QLineEdit::textEdited, this, [this] { selected_ = -1; });
+  // When the field loses the focus, QComboBox would choose the item whose
+  // name was typed into it; typed text is never a choice.
+  disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+  connect(lineEdit(), &QLineEdit::textEdited, this, &ListBox::forgetChoice);
+  // A chosen item longer than the field reads from its first letter.
+  connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (index >= 0) lineEdit()->setCursorPosition(0);
+  });
   lineEdit()->installEventFilter(this);
+}
+
+void ListBox::forgetChoice() {
+  if (currentIndex() < 0) return;
+  // Dropping the current item empties the field: the typed text goes back.
+  const QString typed = lineEdit()->text();
+  const int cursor = lineEdit()->cursorPosition();
+  setCurrentIndex(-1);
+  lineEdit()->setText(typed);
+  lineEdit()->setCursorPosition(cursor);
+}
+
+void ListBox::showPopup() {
+  // With nothing chosen the open list marks no item. Setting the view's
+  // current item, even to none, keeps it from taking the first one as
+  // current when it gets the focus.
+  if (currentIndex() < 0) view()->setCurrentIndex(QModelIndex());
+  QComboBox::showPopup();
 }
 
 bool ListBox::eventFilter(QObject* watched, QEvent* event) {

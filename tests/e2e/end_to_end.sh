@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real program in an X server, acts on it as a user would with
 # xdotool, and checks uffa.bmp and a screenshot of the two left panels
-# against the same actions replayed without a display.
+# against the same actions replayed without a display. The screenshot also
+# shows a button's face colour, and in the zoom scenario the colour list
+# showing "Verde acqua" from its beginning.
 #
 #   end_to_end.sh PROGRAM REPLAY SCENARIO      (SCENARIO: mandelbrot | zoom)
 set -euo pipefail
@@ -51,7 +53,10 @@ case $scenario in
     replay_args=(colour 5 aspect 0 mandelbrot)
     ;;
   zoom)
-    choose 640 98 6    # Combo1: "Verde acqua"
+    choose 640 98 1    # Combo1: "Verde"
+    xdotool key Tab; sleep 0.3   # the field without the focus and its cursor
+    import -window root "$work/verde.png"
+    click 640 98; for _ in 1 2 3 4 5; do xdotool key Down; done   # on to "Verde acqua"
     before=$(stamp); click 652 16; wait_picture "$before"
     # Drag from panel pixel (50, 60) to (100, 80): the panel's interior lies
     # 2 pixels inside its border.
@@ -81,4 +86,27 @@ differs() {  # differs SCREEN_X SCREEN_Y W H  -> number of differing pixels
 view=$(differs $((X + 2)) $((Y + 2)) 223 222)
 live=$(differs $((X + 2)) $((Y + 226)) 223 223)
 echo "differing pixels: view panel $view, live panel $live"
-[ "$view" = 0 ] && [ "$live" = 0 ]
+[ "$view" = 0 ] && [ "$live" = 0 ] || { echo "the panels do not show the picture" >&2; exit 1; }
+
+# "Espandi", at rest: inside its 2-pixel edge the face colour covers all but
+# the caption.
+face=$(convert "$work/screen.png" -crop "69x29+$((X + 618))+$((Y + 146))" +repage -format %c histogram:info:- |
+  sort -rn | sed -n 1p)
+echo "most common colour of the Espandi face: $face"
+case $face in *"(255,224,192)"*) ;; *) echo "the face does not show its colour" >&2; exit 1 ;; esac
+[ "${face%%:*}" -gt $((69 * 29 * 7 / 10)) ] || { echo "the face colour covers too little of the face" >&2; exit 1; }
+
+if [ "$scenario" = zoom ]; then
+  # The colour list's field, left of its arrow: "Verde acqua" begins with
+  # the "Ve" that "Verde" begins with, and runs on to the field's edge.
+  field() { convert "$1" -crop "$2x14+$((X + 619))+$((Y + 91))" +repage "$3"; }
+  field "$work/verde.png" 16 "$work/ve_verde.png"
+  field "$work/screen.png" 16 "$work/ve_verde_acqua.png"
+  field "$work/verde.png" 50 "$work/verde_field.png"
+  field "$work/screen.png" 50 "$work/verde_acqua_field.png"
+  ve=$(compare -metric AE "$work/ve_verde.png" "$work/ve_verde_acqua.png" null: 2>&1 || true)
+  whole=$(compare -metric AE "$work/verde_field.png" "$work/verde_acqua_field.png" null: 2>&1 || true)
+  echo "differing pixels in the field's first letters: $ve; in the whole field: $whole"
+  [ "$ve" = 0 ] || { echo "\"Verde acqua\" does not begin with \"Ve\"" >&2; exit 1; }
+  [ "$whole" != 0 ] || { echo "the field shows \"Verde\", not \"Verde acqua\"" >&2; exit 1; }
+fi
