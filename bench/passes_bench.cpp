@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/literal_pass.h"
 #include "engine/kernel.h"
+#include "engine/mappa.h"
+#include "engine/variabili.h"
 #include "render/bitmap_file.h"
 #include "render/disegnamandelbrot.h"
 #include "render/espandi.h"
@@ -28,27 +31,50 @@ class NoWindow : public WindowControls {
 };
 
 struct View {
+  const char* name;
   float sinistra, alto, lato;
-  int size;
   int32_t maxiter;
+  int size = 223;  // the view panel's interior height
 };
 
-constexpr View kStartView{-2, -2, 4, 223, 180};
-constexpr View kEnlargedView{-2, -2, 4, 373, 255};
-constexpr View kInteriorView{-0.5f, -0.25f, 0.5f, 223, 1000};
+// Views people explore, 224 x 224 points as the view pass draws them. The
+// last four are kept to show that no view gets slower.
+const View kViews[] = {
+    {"inside_1000", -0.5f, -0.25f, 0.5f, 1000},
+    {"inside_10000", -0.5f, -0.25f, 0.5f, 10000},
+    {"junction_1410", -0.923766851f, -0.1704036f, 0.358744383f, 1410},
+    {"valley_2000", -0.7436f, 0.1318f, 0.001f, 2000},
+    {"edge_1000", -0.7583f, -0.0868f, 0.02f, 1000},
+    {"seahorse_430", -0.78f, 0.08f, 0.05f, 430},
+    {"deep_330", -0.75f, 0.1f, 1e-6f, 330},
+    {"spiral_2030", -0.74364f, 0.13182f, 1e-5f, 2030},
+    {"antenna_1030", -1.95f, -0.025f, 0.05f, 1030},
+};
 
-// The points of a pass over the view, column by column.
+constexpr View kStartView{"start", -2, -2, 4, 180};
+constexpr View kEnlargedView{"enlarged", -2, -2, 4, 255, 373};
+
+// The points of a pass over the view, column by column, mapped as the
+// passes map them.
 void pointsOf(const View& view, std::vector<float>& cx, std::vector<float>& cy) {
+  Variabili v;
+  v.sinistra = view.sinistra;
+  v.alto = view.alto;
+  v.lato = view.lato;
+  v.misura = static_cast<float>(view.size);
   cx.clear();
   cy.clear();
-  for (int i = 0; i <= view.size; ++i)
+  for (int i = 0; i <= view.size; ++i) {
+    mapColumn(v, i);
     for (int j = 0; j <= view.size; ++j) {
-      cx.push_back(view.sinistra + (static_cast<float>(i) * view.lato) / static_cast<float>(view.size));
-      cy.push_back(view.alto + (static_cast<float>(j) * view.lato) / static_cast<float>(view.size));
+      mapRow(v, j);
+      cx.push_back(v.cx);
+      cy.push_back(v.cy);
     }
+  }
 }
 
-// Steps the escape loop takes over the whole view.
+// Steps the exact escape loop takes over the whole view.
 double stepsOf(const View& view) {
   std::vector<float> cx, cy;
   pointsOf(view, cx, cy);
@@ -66,10 +92,35 @@ void countSteps(benchmark::State& state, const View& view) {
       benchmark::Counter(stepsOf(view) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// The kernel as the view pass calls it: the view column by column, a whole
+// column a batch.
+void viewKernel(benchmark::State& state, const View& view, KernelPath path) {
+  std::vector<float> cx, cy;
+  pointsOf(view, cx, cy);
+  std::vector<int32_t> conta(cx.size());
+  std::vector<float> modulo(cx.size());
+  const int rows = view.size + 1;
+  for (auto _ : state) {
+    for (int i = 0; i < rows; ++i)
+      iteratePoints(path, cx.data() + i * rows, cy.data() + i * rows, rows, view.maxiter, conta.data() + i * rows,
+                    modulo.data() + i * rows);
+    benchmark::DoNotOptimize(conta.data());
+    benchmark::ClobberMemory();
+  }
+  countSteps(state, view);
+}
+
 void viewPass(benchmark::State& state, KernelPath path) {
   NoWindow window;
   Form1State form(window);
   for (auto _ : state) Command1_Click(form, path);  // the whole set at 180, uffa.bmp included
+  countSteps(state, kStartView);
+}
+
+void literalViewPass(benchmark::State& state) {
+  NoWindow window;
+  Form1State form(window);
+  for (auto _ : state) literalCommand1Click(form);
   countSteps(state, kStartView);
 }
 
@@ -81,20 +132,6 @@ void enlargedPass(benchmark::State& state, KernelPath path) {
   form.var.lato = kEnlargedView.lato;
   for (auto _ : state) Cmdespandi_Click(form, path);
   countSteps(state, kEnlargedView);
-}
-
-void interiorKernel(benchmark::State& state, KernelPath path) {
-  std::vector<float> cx, cy;
-  pointsOf(kInteriorView, cx, cy);
-  std::vector<int32_t> conta(cx.size());
-  std::vector<float> modulo(cx.size());
-  for (auto _ : state) {
-    iteratePoints(path, cx.data(), cy.data(), static_cast<int>(cx.size()), kInteriorView.maxiter,
-                  conta.data(), modulo.data());
-    benchmark::DoNotOptimize(conta.data());
-    benchmark::ClobberMemory();
-  }
-  countSteps(state, kInteriorView);
 }
 
 // What every view pass spends on uffa.bmp, whichever kernel it uses.
@@ -114,6 +151,9 @@ const char* pathName(KernelPath path) {
   return "scalar";
 }
 
+const std::pair<const char*, KernelPath> kVariants[] = {
+    {"scalar", KernelPath::kScalar}, {"fast", fastestKernelPath()}, {"portable", KernelPath::kPortable}};
+
 }  // namespace
 }  // namespace esplora
 
@@ -124,13 +164,16 @@ int main(int argc, char** argv) {
   if (!::mkdtemp(dir.data()) || ::chdir(dir.c_str()) != 0) return 1;
 
   benchmark::AddCustomContext("fast_kernel_path", pathName(fastestKernelPath()));
-  for (auto [name, run] : {std::pair{"view_pass", viewPass}, {"enlarged_pass", enlargedPass},
-                           {"interior_kernel", interiorKernel}}) {
-    for (auto [variant, path] : {std::pair{"scalar", KernelPath::kScalar}, {"fast", fastestKernelPath()},
-                                 {"portable", KernelPath::kPortable}})
+  for (const View& view : kViews)
+    for (auto [variant, path] : kVariants)
+      benchmark::RegisterBenchmark((std::string("view_kernel/") + view.name + "/" + variant).c_str(), viewKernel,
+                                   view, path)
+          ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("view_pass/literal", literalViewPass)->Unit(benchmark::kMillisecond);
+  for (auto [name, run] : {std::pair{"view_pass", viewPass}, {"enlarged_pass", enlargedPass}})
+    for (auto [variant, path] : kVariants)
       benchmark::RegisterBenchmark((std::string(name) + "/" + variant).c_str(), run, path)
           ->Unit(benchmark::kMillisecond);
-  }
   benchmark::RegisterBenchmark("bitmap_write", bitmapWrite)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
