@@ -80,8 +80,8 @@ double stepsOf(const View& view) {
   pointsOf(view, cx, cy);
   std::vector<int32_t> conta(cx.size());
   std::vector<float> modulo(cx.size());
-  iteratePoints(KernelPath::kScalar, cx.data(), cy.data(), static_cast<int>(cx.size()), view.maxiter,
-                conta.data(), modulo.data());
+  iteratePoints(KernelPath::kScalar, cx.data(), cy.data(), static_cast<int>(cx.size()), view.maxiter, conta.data(),
+                modulo.data());
   double steps = 0;
   for (int32_t c : conta) steps += c;
   return steps;
@@ -144,9 +144,12 @@ void bitmapWrite(benchmark::State& state) {
 
 const char* pathName(KernelPath path) {
   switch (path) {
-    case KernelPath::kAvx2: return "avx2";
-    case KernelPath::kPortable: return "portable";
-    case KernelPath::kScalar: break;
+    case KernelPath::kAvx2:
+      return "avx2";
+    case KernelPath::kPortable:
+      return "portable";
+    case KernelPath::kScalar:
+      break;
   }
   return "scalar";
 }
@@ -166,8 +169,8 @@ int main(int argc, char** argv) {
   benchmark::AddCustomContext("fast_kernel_path", pathName(fastestKernelPath()));
   for (const View& view : kViews)
     for (auto [variant, path] : kVariants)
-      benchmark::RegisterBenchmark((std::string("view_kernel/") + view.name + "/" + variant).c_str(), viewKernel,
-                                   view, path)
+      benchmark::RegisterBenchmark((std::string("view_kernel/") + view.name + "/" + variant).c_str(), viewKernel, view,
+                                   path)
           ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("view_pass/literal", literalViewPass)->Unit(benchmark::kMillisecond);
   for (auto [name, run] : {std::pair{"view_pass", viewPass}, {"enlarged_pass", enlargedPass}})

@@ -9,9 +9,7 @@
 
 #include <memory>
 
-#include "support/fake_guide.h"
-#include "support/scratch_dir.h"
-#include "ui/application_setup.h"
+#include "support/shown_form1.h"
 #include "ui/form1.h"
 #include "ui/guide_texts.h"
 
@@ -20,22 +18,11 @@ namespace {
 
 QString guide(const char* text) { return QString::fromUtf8(text); }
 
-class Window : public ::testing::Test {
+class Window : public testing::ShownForm1 {
  protected:
-  void SetUp() override {
-    form = std::make_unique<Form1>(opener, "/opt/esplora");
-    form->centreOnScreen();
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    form->Pic1->setFocus(Qt::OtherFocusReason);
-  }
   void hover(QWidget* w, QPoint at = {5, 5}) { QTest::mouseMove(w, at); }
   void hoverForm(QPoint at) { QTest::mouseMove(form.get(), at); }
   QColor linkColour() const { return form->lblsito->palette().color(QPalette::WindowText); }
-
-  testing::ScratchDir dir;
-  testing::FakeOpener opener;
-  std::unique_ptr<Form1> form;
 };
 
 TEST_F(Window, ControlsStandWhereTheLayoutPutsThem) {
@@ -254,6 +241,9 @@ TEST_F(Window, ClickingAListGivesItTheFocusAndItsText) {
 }
 
 TEST_F(Window, FocusComingBackFromAnotherWindowOrThePopupSaysNothing) {
+  // Two moves, so that one of them moves even if the pointer already stood
+  // where an earlier test left it.
+  hover(form->Command1, {3, 3});
   hover(form->Command1);
   for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason})
     for (ListBox* list : {form->Combo1, form->Combo2}) {
@@ -402,11 +392,3 @@ TEST_F(Window, DraggingOnTheViewPanelSelectsInPanelPixels) {
 
 }  // namespace
 }  // namespace esplora
-
-int main(int argc, char** argv) {
-  ::testing::InitGoogleTest(&argc, argv);
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  esplora::setUpApplication();
-  return RUN_ALL_TESTS();
-}
