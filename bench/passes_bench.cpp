@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "bench/literal_pass.h"
 #include "engine/kernel.h"
 #include "engine/mappa.h"
 #include "engine/variabili.h"
 #include "render/bitmap_file.h"
 #include "render/disegnamandelbrot.h"
 #include "render/espandi.h"
+#include "support/reference_passes.h"
 
 namespace esplora {
 namespace {
@@ -120,7 +120,14 @@ void viewPass(benchmark::State& state, KernelPath path) {
 void literalViewPass(benchmark::State& state) {
   NoWindow window;
   Form1State form(window);
-  for (auto _ : state) literalCommand1Click(form);
+  for (auto _ : state) {
+    // "Mandelbrot" resets the view and the limit, then runs the pass.
+    form.var.lato = kStartLato;
+    form.var.sinistra = kStartSinistra;
+    form.var.alto = kStartAlto;
+    form.var.maxiter = 150;
+    testing::referenceViewPass(form);
+  }
   countSteps(state, kStartView);
 }
 

@@ -1,9 +1,11 @@
 #include "ui/application_setup.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QStyleFactory>
 
 #include "ui/fonts.h"
+#include "ui/list_box_accessible.h"
 
 // The window's resources live in a static library, where nothing would
 // otherwise pull them in.
@@ -17,6 +19,7 @@ void setUpApplication() {
   QApplication::setApplicationName(QStringLiteral("esplora-mandelbrot"));
   // Lets the desktop match the window to its desktop entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(ESPLORA_APP_ID));
+  QAccessible::installFactory(&ListBoxAccessible::create);
   installFontSubstitutes();
 }
 

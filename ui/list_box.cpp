@@ -1,16 +1,12 @@
 #include "ui/list_box.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
-
-#include "ui/list_box_accessible.h"
 
 namespace esplora {
 
 ListBox::ListBox(const QString& fieldText, const QStringList& items, QWidget* parent) : QComboBox(parent) {
-  QAccessible::installFactory(&ListBoxAccessible::create);  // installed once, however many lists
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
