@@ -80,8 +80,8 @@ double stepsOf(const View& view) {
   pointsOf(view, cx, cy);
   std::vector<int32_t> conta(cx.size());
   std::vector<float> modulo(cx.size());
-  iteratePoints(KernelPath::kScalar, cx.data(), cy.data(), static_cast<int>(cx.size()), view.maxiter, conta.data(),
-                modulo.data());
+  iteratePoints(KernelPath::kScalar, cx.data(), cy.data(), static_cast<int>(cx.size()), view.maxiter,
+                InsideModulus::kExact, conta.data(), modulo.data());
   double steps = 0;
   for (int32_t c : conta) steps += c;
   return steps;
@@ -102,8 +102,8 @@ void viewKernel(benchmark::State& state, const View& view, KernelPath path) {
   const int rows = view.size + 1;
   for (auto _ : state) {
     for (int i = 0; i < rows; ++i)
-      iteratePoints(path, cx.data() + i * rows, cy.data() + i * rows, rows, view.maxiter, conta.data() + i * rows,
-                    modulo.data() + i * rows);
+      iteratePoints(path, cx.data() + i * rows, cy.data() + i * rows, rows, view.maxiter, InsideModulus::kBelowTwo,
+                    conta.data() + i * rows, modulo.data() + i * rows);
     benchmark::DoNotOptimize(conta.data());
     benchmark::ClobberMemory();
   }

@@ -1,23 +1,16 @@
 #include "engine/kernel.h"
 
+#include <vector>
+
 #include "engine/calcolapunto.h"
 #include "engine/escape_threshold.h"
+#include "engine/first_value_proof.h"
 
 namespace esplora {
+namespace {
 
-bool kernelPathAvailable(KernelPath path) {
-  if (path == KernelPath::kAvx2) return __builtin_cpu_supports("avx2");
-  return true;
-}
-
-KernelPath fastestKernelPath() {
-  static const KernelPath fastest =
-      kernelPathAvailable(KernelPath::kAvx2) ? KernelPath::kAvx2 : KernelPath::kPortable;
-  return fastest;
-}
-
-void iteratePoints(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter,
-                   int32_t* conta, float* modulo) {
+void iterateOnPath(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter, int32_t* conta,
+                   float* modulo) {
   switch (path) {
     case KernelPath::kAvx2:
       detail::iteratePointsAvx2(cx, cy, count, maxiter, escapeThreshold(), conta, modulo);
@@ -37,6 +30,57 @@ void iteratePoints(KernelPath path, const float* cx, const float* cy, int count,
     conta[k] = v.conta;
     modulo[k] = v.modulo;
   }
+}
+
+// Points inside the main cardioid cost the whole limit, which grows with
+// every pass; most of them are proven to stay at a glance instead. The rest
+// go to the kernel packed together, so that its lanes stay full.
+void iterateUnprovenPoints(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter,
+                           int32_t* conta, float* modulo) {
+  if (!anyInProvableStrip(cx, count)) return iterateOnPath(path, cx, cy, count, maxiter, conta, modulo);
+  std::vector<int> proven;
+  for (int k = 0; k < count; ++k)
+    if (maybeProvable(cx[k], cy[k]) && firstValueNeverEscapes(cx[k], cy[k])) proven.push_back(k);
+  if (proven.empty()) return iterateOnPath(path, cx, cy, count, maxiter, conta, modulo);
+
+  std::vector<float> x, y;
+  std::vector<int> rest;
+  for (int k = 0, p = 0; k < count; ++k) {
+    if (p < static_cast<int>(proven.size()) && proven[p] == k) {
+      ++p;
+      conta[k] = maxiter;
+      modulo[k] = 0;
+      continue;
+    }
+    rest.push_back(k);
+    x.push_back(cx[k]);
+    y.push_back(cy[k]);
+  }
+  const int n = static_cast<int>(rest.size());
+  std::vector<int32_t> c(n);
+  std::vector<float> m(n);
+  iterateOnPath(path, x.data(), y.data(), n, maxiter, c.data(), m.data());
+  for (int k = 0; k < n; ++k) conta[rest[k]] = c[k], modulo[rest[k]] = m[k];
+}
+
+}  // namespace
+
+bool kernelPathAvailable(KernelPath path) {
+  if (path == KernelPath::kAvx2) return __builtin_cpu_supports("avx2");
+  return true;
+}
+
+KernelPath fastestKernelPath() {
+  static const KernelPath fastest = kernelPathAvailable(KernelPath::kAvx2) ? KernelPath::kAvx2 : KernelPath::kPortable;
+  return fastest;
+}
+
+void iteratePoints(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter, InsideModulus inside,
+                   int32_t* conta, float* modulo) {
+  // The scalar path stays the plain loop, point for point, whatever `inside` allows.
+  if (inside == InsideModulus::kBelowTwo && path != KernelPath::kScalar)
+    return iterateUnprovenPoints(path, cx, cy, count, maxiter, conta, modulo);
+  iterateOnPath(path, cx, cy, count, maxiter, conta, modulo);
 }
 
 }  // namespace esplora

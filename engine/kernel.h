@@ -12,21 +12,30 @@ enum class KernelPath {
   kAvx2,      // four points a vector, several vectors in flight
 };
 
+// What a caller needs of the points that never escape.
+enum class InsideModulus {
+  kExact,     // conta and modulo exactly as calcolapunto leaves them
+  kBelowTwo,  // conta is maxiter and modulo some value below 2: enough to tell they stayed
+};
+
 bool kernelPathAvailable(KernelPath path);
 
 // The fastest path this processor runs.
 KernelPath fastestKernelPath();
 
 // Iterates the points (cx[k], cy[k]) for k < count with the limit maxiter
-// (at least 1), leaving each point's step count and stored modulus.
-void iteratePoints(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter,
+// (at least 1), leaving each point's step count and stored modulus, those of
+// points that never escape as `inside` asks. With kBelowTwo, the fast paths
+// skip points proven to stay from their first value on; no point that
+// escapes within maxiter is ever among them.
+void iteratePoints(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter, InsideModulus inside,
                    int32_t* conta, float* modulo);
 
 namespace detail {
 void iteratePointsPortable(const float* cx, const float* cy, int count, int32_t maxiter, double threshold,
                            int32_t* conta, float* modulo);
-void iteratePointsAvx2(const float* cx, const float* cy, int count, int32_t maxiter, double threshold,
-                       int32_t* conta, float* modulo);
+void iteratePointsAvx2(const float* cx, const float* cy, int count, int32_t maxiter, double threshold, int32_t* conta,
+                       float* modulo);
 }  // namespace detail
 
 }  // namespace esplora

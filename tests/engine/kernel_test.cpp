@@ -55,7 +55,7 @@ void expectSameAsCalcolapunto(const Points& p, int32_t maxiter) {
     if (!kernelPathAvailable(path)) GTEST_SKIP() << "no AVX2 on this processor: its path is not checked";
     std::vector<int32_t> conta(n, -7);
     std::vector<float> modulo(n, -7.0f);
-    iteratePoints(path, p.cx.data(), p.cy.data(), n, maxiter, conta.data(), modulo.data());
+    iteratePoints(path, p.cx.data(), p.cy.data(), n, maxiter, InsideModulus::kExact, conta.data(), modulo.data());
     int wrong = 0;
     for (int k = 0; k < n && wrong < 5; ++k) {
       Variabili v;

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace esplora {
+
+// True if the orbit of c under the rounded step (the step as calcolapunto
+// rounds it) provably never escapes from its first value c on: c lies in the
+// main cardioid, close enough to the fixed point its orbit is drawn to that
+// a disk around that point holds c and is mapped into itself. False where
+// the proof does not go through, which says nothing about c. The reasoning
+// is in docs/algorithms.md.
+bool firstValueNeverEscapes(float cx, float cy);
+
+// Cheap tests that every c for which firstValueNeverEscapes holds passes.
+// The proof needs |w|^2 <= 3/4 (1 - 2|w|) for the fixed point w, so |w| <=
+// 0.3956, and c = w - w^2 has its real part within [-|w| - |w|^2, 1/8 +
+// |w|^2], [-0.5521, 0.2815]; the strip leaves room for rounding. Inside it,
+// c must lie in the main cardioid.
+constexpr float kProvableLeast = -0.5625f, kProvableMost = 0.3125f;
+
+inline bool maybeProvable(float cx, float cy) {
+  if (!(cx >= kProvableLeast && cx <= kProvableMost)) return false;
+  const double x = static_cast<double>(cx) - 0.25, y = cy;
+  const double q = x * x + y * y;
+  return q * (q + x) <= 0.25 * (y * y);
+}
+
+// Whether any of the count real parts lies in the strip, four at a time:
+// most views have none, and then cost only this.
+bool anyInProvableStrip(const float* cx, int count);
+
+}  // namespace esplora

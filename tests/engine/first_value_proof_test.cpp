@@ -1,0 +1,135 @@
+#include "engine/first_value_proof.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <random>
+#include <vector>
+
+#include "engine/calcolapunto.h"
+#include "engine/kernel.h"
+
+namespace esplora {
+namespace {
+
+// The plain escape loop, written out here so that the reference shares no
+// code with what it checks.
+bool escapesWithin(float cx, float cy, int32_t limit) {
+  double zx = 0, zy = 0;
+  for (int32_t n = 0; n < limit; ++n) {
+    const double nx = (zx * zx - zy * zy) + cx;
+    const double ny = (2.0 * zx) * zy + cy;
+    zx = nx;
+    zy = ny;
+    if (static_cast<float>(std::sqrt(nx * nx + ny * ny)) >= 2.0f) return true;
+  }
+  return false;
+}
+
+// c = w - w^2 for |w| = radius: on the main cardioid for radius 1/2, inside
+// it below. Above, c is outside where the other fixed point 1 - w is
+// repelling too; only those are kept.
+std::vector<std::complex<float>> aroundTheCardioid(double radius, int count) {
+  std::vector<std::complex<float>> points;
+  for (int k = 0; k < count; ++k) {
+    const std::complex<double> w = std::polar(radius, 2 * M_PI * (k + 0.5) / count);
+    if (radius > 0.5 && std::abs(1.0 - w) <= 0.5) continue;
+    const std::complex<double> c = w - w * w;
+    points.emplace_back(static_cast<float>(c.real()), static_cast<float>(c.imag()));
+  }
+  return points;
+}
+
+// Points on rings just inside and just outside the cardioid, near the cusp
+// and on the edge of what the proof reaches, at the largest limit a long
+// session gives.
+TEST(FirstValueProof, NoProvenPointEscapesEvenAtTheLongestLimit) {
+  int proven = 0;
+  for (double radius : {0.39, 0.3955, 0.396, 0.45, 0.4999, 0.5, 0.5001, 0.51}) {
+    for (const auto& c : aroundTheCardioid(radius, 400)) {
+      if (!firstValueNeverEscapes(c.real(), c.imag())) continue;
+      ++proven;
+      ASSERT_FALSE(escapesWithin(c.real(), c.imag(), 33030)) << c.real() << " " << c.imag() << "i";
+    }
+  }
+  EXPECT_GT(proven, 400) << "the rings inside the reach of the proof are proven";
+}
+
+// A million points over the strip where proofs can hold, the cardioid's
+// boundary in it included; the proven ones must stay for 500 steps, and
+// everything the cheap filters turn away must indeed be unprovable.
+TEST(FirstValueProof, AMillionPointsOfTheStripAgreeWithTheEscapeLoop) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> re(-0.6f, 0.4f), im(-0.7f, 0.7f);
+  int proven = 0;
+  for (int k = 0; k < 1000000; ++k) {
+    const float cx = re(random), cy = im(random);
+    const bool proof = firstValueNeverEscapes(cx, cy);
+    if (!proof) continue;
+    ++proven;
+    ASSERT_TRUE(maybeProvable(cx, cy)) << cx << " " << cy << "i: the filter turns away a provable point";
+    ASSERT_FALSE(escapesWithin(cx, cy, 500)) << cx << " " << cy << "i";
+  }
+  EXPECT_GT(proven, 100000);
+}
+
+TEST(FirstValueProof, NothingOutsideTheCardioidOrFarFromTheFixedPointIsProven) {
+  for (double radius : {0.5, 0.5001, 0.52, 0.6, 1.0})
+    for (const auto& c : aroundTheCardioid(radius, 2000))
+      ASSERT_FALSE(firstValueNeverEscapes(c.real(), c.imag())) << radius << ": " << c.real() << " " << c.imag();
+  // Inside the cardioid but too close to its edge for the disk: c is
+  // |w|^2 from w, more than 3/4 (1 - 2|w|) allows.
+  for (const auto& c : aroundTheCardioid(0.45, 2000)) ASSERT_FALSE(firstValueNeverEscapes(c.real(), c.imag()));
+  // The centre of the period-2 bulb stays, but has no attracting fixed point.
+  EXPECT_FALSE(firstValueNeverEscapes(-1.0f, 0.0f));
+  EXPECT_TRUE(firstValueNeverEscapes(0.0f, 0.0f));
+  EXPECT_TRUE(firstValueNeverEscapes(-0.1f, 0.1f));
+}
+
+TEST(FirstValueProof, TheStripTestSeesAPointAnywhereInTheBatch) {
+  std::vector<float> cx(37, -1.5f);
+  EXPECT_FALSE(anyInProvableStrip(cx.data(), 37));
+  for (int k : {0, 3, 4, 35, 36}) {
+    cx[k] = 0.0f;
+    EXPECT_TRUE(anyInProvableStrip(cx.data(), 37)) << k;
+    EXPECT_FALSE(anyInProvableStrip(cx.data(), k)) << "only the first " << k << " are looked at";
+    cx[k] = -1.5f;
+  }
+}
+
+// What the passes ask for: points that never escape may stop early, every
+// other point is exact.
+TEST(PointsThatStay, EscapedPointsStayExactAndTheOthersStayBlack) {
+  std::vector<float> cx, cy;
+  for (int i = 0; i <= 150; ++i)
+    for (int j = 0; j <= 150; ++j) {
+      cx.push_back(-2.0f + (static_cast<float>(i) * 2.5f) / 150.0f);
+      cy.push_back(-1.25f + (static_cast<float>(j) * 2.5f) / 150.0f);
+    }
+  const int n = static_cast<int>(cx.size());
+  for (KernelPath path : {KernelPath::kPortable, KernelPath::kAvx2}) {
+    if (!kernelPathAvailable(path)) GTEST_SKIP() << "no AVX2 on this processor: its path is not checked";
+    for (int32_t limit : {1, 2, 50, 3000}) {
+      std::vector<int32_t> conta(n, -7);
+      std::vector<float> modulo(n, -7.0f);
+      iteratePoints(path, cx.data(), cy.data(), n, limit, InsideModulus::kBelowTwo, conta.data(), modulo.data());
+      int skipped = 0;
+      for (int k = 0; k < n; ++k) {
+        Variabili v;
+        v.cx = cx[k];
+        v.cy = cy[k];
+        v.maxiter = limit;
+        calcolapunto(v);
+        ASSERT_EQ(conta[k], v.conta) << k;
+        ASSERT_EQ(modulo[k] >= 2.0f, v.modulo >= 2.0f) << k;
+        if (v.modulo >= 2.0f) ASSERT_EQ(modulo[k], v.modulo) << k;
+        skipped += modulo[k] != v.modulo;
+      }
+      EXPECT_GT(skipped, 1000) << "points inside the cardioid are not iterated";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace esplora
