@@ -17,6 +17,7 @@
 #include "render/bitmap_file.h"
 #include "render/disegnamandelbrot.h"
 #include "render/espandi.h"
+#include "render/point_sweep.h"
 #include "support/reference_passes.h"
 
 namespace esplora {
@@ -101,9 +102,10 @@ void viewKernel(benchmark::State& state, const View& view, KernelPath path) {
   std::vector<float> modulo(cx.size());
   const int rows = view.size + 1;
   for (auto _ : state) {
+    ColumnIteration iterate;
     for (int i = 0; i < rows; ++i)
-      iteratePoints(path, cx.data() + i * rows, cy.data() + i * rows, rows, view.maxiter, InsideModulus::kBelowTwo,
-                    conta.data() + i * rows, modulo.data() + i * rows);
+      iterate(path, cx.data() + i * rows, cy.data() + i * rows, rows, view.maxiter, conta.data() + i * rows,
+              modulo.data() + i * rows);
     benchmark::DoNotOptimize(conta.data());
     benchmark::ClobberMemory();
   }

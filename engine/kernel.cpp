@@ -9,11 +9,11 @@
 namespace esplora {
 namespace {
 
-void iterateOnPath(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter, int32_t* conta,
-                   float* modulo) {
+void iterateOnPath(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter, InsideModulus inside,
+                   bool looks, int32_t* conta, float* modulo) {
   switch (path) {
     case KernelPath::kAvx2:
-      detail::iteratePointsAvx2(cx, cy, count, maxiter, escapeThreshold(), conta, modulo);
+      detail::iteratePointsAvx2(cx, cy, count, maxiter, escapeThreshold(), inside, looks, conta, modulo);
       return;
     case KernelPath::kPortable:
       detail::iteratePointsPortable(cx, cy, count, maxiter, escapeThreshold(), conta, modulo);
@@ -35,13 +35,15 @@ void iterateOnPath(KernelPath path, const float* cx, const float* cy, int count,
 // Points inside the main cardioid cost the whole limit, which grows with
 // every pass; most of them are proven to stay at a glance instead. The rest
 // go to the kernel packed together, so that its lanes stay full.
-void iterateUnprovenPoints(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter,
+void iterateUnprovenPoints(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter, bool looks,
                            int32_t* conta, float* modulo) {
-  if (!anyInProvableStrip(cx, count)) return iterateOnPath(path, cx, cy, count, maxiter, conta, modulo);
+  if (!anyInProvableStrip(cx, count))
+    return iterateOnPath(path, cx, cy, count, maxiter, InsideModulus::kBelowTwo, looks, conta, modulo);
   std::vector<int> proven;
   for (int k = 0; k < count; ++k)
     if (maybeProvable(cx[k], cy[k]) && firstValueNeverEscapes(cx[k], cy[k])) proven.push_back(k);
-  if (proven.empty()) return iterateOnPath(path, cx, cy, count, maxiter, conta, modulo);
+  if (proven.empty())
+    return iterateOnPath(path, cx, cy, count, maxiter, InsideModulus::kBelowTwo, looks, conta, modulo);
 
   std::vector<float> x, y;
   std::vector<int> rest;
@@ -59,8 +61,16 @@ void iterateUnprovenPoints(KernelPath path, const float* cx, const float* cy, in
   const int n = static_cast<int>(rest.size());
   std::vector<int32_t> c(n);
   std::vector<float> m(n);
-  iterateOnPath(path, x.data(), y.data(), n, maxiter, c.data(), m.data());
+  iterateOnPath(path, x.data(), y.data(), n, maxiter, InsideModulus::kBelowTwo, looks, c.data(), m.data());
   for (int k = 0; k < n; ++k) conta[rest[k]] = c[k], modulo[rest[k]] = m[k];
+}
+
+void iterate(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter, InsideModulus inside,
+             bool looks, int32_t* conta, float* modulo) {
+  // The scalar path stays the plain loop, point for point, whatever `inside` allows.
+  if (inside == InsideModulus::kBelowTwo && path != KernelPath::kScalar)
+    return iterateUnprovenPoints(path, cx, cy, count, maxiter, looks, conta, modulo);
+  iterateOnPath(path, cx, cy, count, maxiter, inside, looks, conta, modulo);
 }
 
 }  // namespace
@@ -77,10 +87,12 @@ KernelPath fastestKernelPath() {
 
 void iteratePoints(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter, InsideModulus inside,
                    int32_t* conta, float* modulo) {
-  // The scalar path stays the plain loop, point for point, whatever `inside` allows.
-  if (inside == InsideModulus::kBelowTwo && path != KernelPath::kScalar)
-    return iterateUnprovenPoints(path, cx, cy, count, maxiter, conta, modulo);
-  iterateOnPath(path, cx, cy, count, maxiter, conta, modulo);
+  iterate(path, cx, cy, count, maxiter, inside, false, conta, modulo);
+}
+
+void iteratePointsLookingForCycles(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter,
+                                   InsideModulus inside, int32_t* conta, float* modulo) {
+  iterate(path, cx, cy, count, maxiter, inside, true, conta, modulo);
 }
 
 }  // namespace esplora

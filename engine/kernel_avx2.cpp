@@ -5,28 +5,52 @@
 #include <immintrin.h>
 
 #include "engine/kernel.h"
+#include "engine/settled_orbit.h"
 
 namespace esplora::detail {
 namespace {
 
 constexpr int kWidth = 4;   // doubles a vector: the points of a group
 constexpr int kGroups = 4;  // independent groups in flight, to hide the latency of a step
+static_assert(kWidth == kProbeLanes, "a look takes a whole group");
+
+// When a group's orbits are looked at for ones that never escape. A look
+// costs about a hundred steps of a group, so looks come at doubling ages,
+// and stop for the rest of a batch after a few in a row found nothing:
+// points that escape late (the seahorse valley) then pay next to nothing.
+struct LookSchedule {
+  static constexpr long long kFirstAge = 128;
+  static constexpr int kPatience = 2;
+  static constexpr long long kNever = 1LL << 62;
+  int fruitless = 0;
+
+  long long first(long long step) const { return fruitless >= kPatience ? kNever : step + kFirstAge; }
+  long long next(long long begin, long long age, bool found) {
+    fruitless = found ? 0 : fruitless + 1;
+    return fruitless >= kPatience ? kNever : begin + 2 * age;
+  }
+};
 
 // Neighbouring points mostly take a similar number of steps, so four of them
 // iterate in lockstep and leave together; a finished group takes the next
 // four points at once. Bookkeeping then happens once per four points, and
 // the few steps a group's quicker points waste cost less than booking every
 // point on its own.
+template <bool kLooks>
 struct Groups {
-  Groups(const float* x, const float* y, int n, int32_t limit) : cx(x), cy(y), count(n), maxiter(limit) {}
+  Groups(const float* x, const float* y, int n, int32_t limit, InsideModulus in)
+      : cx(x), cy(y), count(n), maxiter(limit), inside(in) {}
 
   const float* cx;
   const float* cy;
   int count;
   int32_t maxiter;
+  InsideModulus inside;
+  double threshold = 0;
   int next = 0;
   int busy = 0;
-  long long deadline = 0;  // no busy group runs out of steps before this
+  long long deadline = 0;  // no busy group runs out of steps, or is due a look, before this
+  LookSchedule looks;
 
   alignas(32) double re[kGroups][kWidth];
   alignas(32) double im[kGroups][kWidth];
@@ -36,6 +60,12 @@ struct Groups {
   int points[kGroups];       // how many points it holds: four, fewer at the end
   int pending[kGroups];      // one bit per lane still running
   long long begin[kGroups];  // the step count when the group started
+  long long look[kGroups];   // when the group's orbits are next looked at
+
+  long long eventOf(int g) const {
+    if constexpr (kLooks) return look[g] < begin[g] + maxiter ? look[g] : begin[g] + maxiter;
+    return begin[g] + maxiter;
+  }
 
   // Gives group g the next points, or leaves it idle at c = 0, where z stays
   // 0 and never escapes.
@@ -55,10 +85,32 @@ struct Groups {
     points[g] = n;
     pending[g] = (1 << n) - 1;
     begin[g] = step;
+    if constexpr (kLooks) look[g] = looks.first(step);
     if (n == 0) return;
     next += n;
-    // Groups already busy started earlier: they run out no later than this one.
-    if (++busy == 1) deadline = step + maxiter;
+    // Groups already busy started earlier: they run out no later than this
+    // one, but may be due a look later.
+    if (++busy == 1 || (kLooks && eventOf(g) < deadline)) deadline = eventOf(g);
+  }
+
+  // Looks at the orbits of group g's lanes in `lanes`, now at z, and books
+  // those proven never to escape as taking every step. Returns them.
+  __attribute__((noinline)) int lookAt(int g, int lanes, __m256d zx, __m256d zy, long long step) {
+    const long long age = step - begin[g];
+    alignas(32) double x[kWidth], y[kWidth], s[kWidth], a[kWidth], last[kWidth];
+    _mm256_store_pd(x, zx);
+    _mm256_store_pd(y, zy);
+    const int proven = provenLanes(re[g], im[g], x, y, lanes, static_cast<int32_t>(maxiter - age),
+                                   inside == InsideModulus::kBelowTwo, threshold, last);
+    look[g] = looks.next(begin[g], age, proven != 0);
+    if (!proven) return 0;
+    _mm256_store_pd(s, sum[g]);
+    _mm256_store_pd(a, at[g]);
+    for (int b = 0; b < kWidth; ++b)
+      if (proven >> b & 1) s[b] = last[b], a[b] = static_cast<double>(begin[g] + maxiter);
+    sum[g] = _mm256_load_pd(s);
+    at[g] = _mm256_load_pd(a);
+    return proven;
   }
 
   // Writes out group g's points once its last lane is done.
@@ -86,12 +138,11 @@ __m256d laneMask(int bits) {
   return _mm256_castsi256_pd(_mm256_cmpeq_epi64(_mm256_and_si256(_mm256_set1_epi64x(bits), bit), bit));
 }
 
-}  // namespace
-
-void iteratePointsAvx2(const float* cx, const float* cy, int count, int32_t maxiter, double threshold, int32_t* conta,
-                       float* modulo) {
-  if (count <= 0) return;
-  Groups groups(cx, cy, count, maxiter);
+template <bool kLooks>
+void iterate(const float* cx, const float* cy, int count, int32_t maxiter, double threshold, InsideModulus inside,
+             int32_t* conta, float* modulo) {
+  Groups<kLooks> groups(cx, cy, count, maxiter, inside);
+  groups.threshold = threshold;
   long long step = 0;
   for (int g = 0; g < kGroups; ++g) groups.take(g, step);
 
@@ -115,35 +166,53 @@ void iteratePointsAvx2(const float* cx, const float* cy, int count, int32_t maxi
     }
     ++step;
     const __m256d any = _mm256_or_pd(_mm256_or_pd(escaping[0], escaping[1]), _mm256_or_pd(escaping[2], escaping[3]));
-    const bool outOfSteps = step == groups.deadline;
-    if (!_mm256_movemask_pd(any) && !outOfSteps) continue;
+    const bool due = step == groups.deadline;
+    if (!_mm256_movemask_pd(any) && !due) continue;
 
-    // Some lane is done: it escaped, or its group took the last allowed step.
+    // Some lane is done: it escaped, or its group took the last allowed
+    // step, or a look proves it never escapes.
     const __m256d now = _mm256_set1_pd(static_cast<double>(step));
 #pragma GCC unroll 4
     for (int g = 0; g < kGroups; ++g) {
       int done = _mm256_movemask_pd(escaping[g]);
-      if (outOfSteps && groups.begin[g] + maxiter == step) done = 0xF;
+      const bool last = due && groups.begin[g] + maxiter == step;
+      if (last) done = 0xF;
       done &= groups.pending[g];
-      if (!done) continue;
-      const __m256d lanes = laneMask(done);
-      groups.sum[g] = _mm256_blendv_pd(groups.sum[g], sum[g], lanes);
-      groups.at[g] = _mm256_blendv_pd(groups.at[g], now, lanes);
+      int proven = 0;
+      if constexpr (kLooks)
+        if (due && !last && groups.look[g] == step && (groups.pending[g] & ~done))
+          proven = groups.lookAt(g, groups.pending[g] & ~done, zx[g], zy[g], step);
+      if (!(done | proven)) continue;
+      if (done) {
+        const __m256d lanes = laneMask(done);
+        groups.sum[g] = _mm256_blendv_pd(groups.sum[g], sum[g], lanes);
+        groups.at[g] = _mm256_blendv_pd(groups.at[g], now, lanes);
+      }
       // Done lanes step on with the others, unheeded.
-      groups.pending[g] &= ~done;
+      groups.pending[g] &= ~(done | proven);
       if (groups.pending[g]) continue;
       groups.finish(g, conta, modulo);
       --groups.busy;
       groups.take(g, step);
       zx[g] = zy[g] = _mm256_setzero_pd();
     }
-    if (outOfSteps) {
+    if (due) {
       groups.deadline = step + maxiter;
       for (int g = 0; g < kGroups; ++g)
-        if (groups.pending[g] && groups.begin[g] + maxiter < groups.deadline)
-          groups.deadline = groups.begin[g] + maxiter;
+        if (groups.pending[g] && groups.eventOf(g) < groups.deadline) groups.deadline = groups.eventOf(g);
     }
   }
+}
+
+}  // namespace
+
+void iteratePointsAvx2(const float* cx, const float* cy, int count, int32_t maxiter, double threshold,
+                       InsideModulus inside, bool lookForCycles, int32_t* conta, float* modulo) {
+  if (count <= 0) return;
+  if (lookForCycles)
+    iterate<true>(cx, cy, count, maxiter, threshold, inside, conta, modulo);
+  else
+    iterate<false>(cx, cy, count, maxiter, threshold, inside, conta, modulo);
 }
 
 }  // namespace esplora::detail

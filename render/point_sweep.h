@@ -9,6 +9,27 @@
 
 namespace esplora {
 
+// Iterates a pass's columns one after the other, as whole batches. Looks at
+// orbits as they run pay only where many points never escape and the limit
+// leaves them steps to save: the previous column tells.
+class ColumnIteration {
+ public:
+  void operator()(KernelPath path, const float* cx, const float* cy, int rows, int32_t maxiter, int32_t* conta,
+                  float* modulo) {
+    const auto iterate = manyStay_ && maxiter >= kLooksPayFrom ? iteratePointsLookingForCycles : iteratePoints;
+    iterate(path, cx, cy, rows, maxiter, InsideModulus::kBelowTwo, conta, modulo);
+    if (maxiter < kLooksPayFrom) return;
+    // Every eighth point is enough to tell.
+    int sampled = 0, stayed = 0;
+    for (int j = 0; j < rows; j += 8, ++sampled) stayed += !escaped(modulo[j]);
+    manyStay_ = stayed * 8 >= sampled;
+  }
+
+ private:
+  static constexpr int32_t kLooksPayFrom = 512;  // below, looks save too few steps
+  bool manyStay_ = false;
+};
+
 // Maps and iterates every point (i, j) with 0 <= i, j <= misura, column by
 // column, a whole column in one batch, and calls plotColumn(i, conta,
 // modulo, rows) for each column in order, with each row's conta and modulo
@@ -23,11 +44,11 @@ void sweepColumns(Variabili& v, PassBuffers& buffers, KernelPath path, PlotColum
     mapRow(v, j);
     buffers.cy[j] = v.cy;
   }
+  ColumnIteration iterate;
   for (int i = 0; i <= last; ++i) {
     mapColumn(v, i);
     std::fill(buffers.cx.begin(), buffers.cx.begin() + rows, v.cx);
-    iteratePoints(path, buffers.cx.data(), buffers.cy.data(), rows, v.maxiter, InsideModulus::kBelowTwo,
-                  buffers.conta.data(), buffers.modulo.data());
+    iterate(path, buffers.cx.data(), buffers.cy.data(), rows, v.maxiter, buffers.conta.data(), buffers.modulo.data());
     plotColumn(i, buffers.conta.data(), buffers.modulo.data(), rows);
   }
   calcolapunto(v);  // the last point again, for zx, zy, conta and modulo

@@ -148,7 +148,11 @@ TEST(Kernel, ExtremeValues) {
 TEST(Kernel, ASumEqualToTheThresholdEscapes) {
   using Path = void (*)(const float*, const float*, int, int32_t, double, int32_t*, float*);
   std::vector<Path> paths = {detail::iteratePointsPortable};
-  if (kernelPathAvailable(KernelPath::kAvx2)) paths.push_back(detail::iteratePointsAvx2);
+  if (kernelPathAvailable(KernelPath::kAvx2))
+    paths.push_back([](const float* cx, const float* cy, int n, int32_t limit, double threshold, int32_t* conta,
+                       float* modulo) {
+      detail::iteratePointsAvx2(cx, cy, n, limit, threshold, InsideModulus::kExact, false, conta, modulo);
+    });
   for (Path iterate : paths) {
     std::vector<float> cx(20, -2.0f), cy(20, 0.0f);
     std::vector<int32_t> conta(20);

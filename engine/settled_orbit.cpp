@@ -1,0 +1,132 @@
+#include "engine/settled_orbit.h"
+
+#include <cmath>
+
+namespace esplora {
+namespace {
+
+// One rounded step from |z| <= 2 with |cx|, |cy| <= 2 lands within this of
+// the exact z^2 + c: its rounding is at most 5u|z|^2 + u(|cx| + |cy|), below
+// 24u with u = 2^-53; this is more than twice that.
+constexpr double kStepError = 0x1p-47;
+// Raises a sum or product of non-negative terms, each rounded to nearest a
+// few times, to a bound on its exact value.
+constexpr double kUp = 1.0 + 0x1p-48;
+// Every disk stays inside this radius, so no value in it counts as escaped:
+// its squared modulus rounds below 4 and the root below 2.
+constexpr double kBounded = 1.99;
+// Farther than this (squared) from where it was a cycle before, an orbit has
+// not settled enough to try a proof.
+constexpr double kSettled = 0x1p-14;
+
+struct Complex {
+  double x, y;
+};
+
+Complex step(Complex z, double cx, double cy) { return {(z.x * z.x - z.y * z.y) + cx, (2.0 * z.x) * z.y + cy}; }
+
+double modulus(Complex z) { return std::sqrt(z.x * z.x + z.y * z.y); }
+
+double distance(Complex a, Complex b) { return modulus({a.x - b.x, a.y - b.y}); }
+
+// Does the disk of radius r around centre hold z, and does the rounded
+// step, taken `period` times, map it into itself, every disk on the way
+// inside kBounded? A disk (m, r) maps into the disk around the computed step
+// of m of radius 2|m|r + r^2 + 2 kStepError, since |F(z) - F(m)| <=
+// |F(z) - (z^2 + c)| + |z^2 - m^2| + |(m^2 + c) - F(m)|.
+bool cycleOfDisksHolds(double cx, double cy, Complex centre, double r, int period, Complex z) {
+  if (!(distance(z, centre) * kUp <= r)) return false;
+  Complex m = centre;
+  double radius = r;
+  for (int k = 0; k < period; ++k) {
+    const double a = modulus(m) * kUp;
+    if (!((a + radius) * kUp <= kBounded)) return false;
+    radius = (2.0 * a * radius + radius * radius + 2.0 * kStepError) * kUp;
+    m = step(m, cx, cy);
+  }
+  return (distance(m, centre) + radius) * kUp <= r;
+}
+
+// Newton's method on F^period(m) - m, from m close to the cycle: a centre
+// much closer to it than m, which lets a small disk hold m.
+Complex refineCycle(double cx, double cy, Complex m, int period) {
+  for (int round = 0; round < 2; ++round) {
+    Complex f = m, d = {1, 0};
+    for (int k = 0; k < period; ++k) {
+      d = {2.0 * (f.x * d.x - f.y * d.y), 2.0 * (f.x * d.y + f.y * d.x)};
+      f = step(f, cx, cy);
+    }
+    const Complex g = {f.x - m.x, f.y - m.y}, h = {d.x - 1.0, d.y};
+    const double hh = h.x * h.x + h.y * h.y;
+    if (!(hh > 0)) break;
+    m = {m.x - (g.x * h.x + g.y * h.y) / hh, m.y - (g.y * h.x - g.x * h.y) / hh};
+  }
+  return m;
+}
+
+bool provenByDisks(double cx, double cy, Complex z, int period) {
+  if (!(std::fabs(cx) <= 2.0 && std::fabs(cy) <= 2.0)) return false;
+  const Complex centre = refineCycle(cx, cy, z, period);
+  // A disk just wide enough to hold z, or wider ones where the rounding of
+  // the steps needs room.
+  const double e = distance(z, centre);
+  double r = e * 1.125 > 0x1p-40 ? e * 1.125 : 0x1p-40;
+  for (int attempt = 0; attempt < 3; ++attempt, r *= 4.0)
+    if (cycleOfDisksHolds(cx, cy, centre, r, period, z)) return true;
+  return false;
+}
+
+}  // namespace
+
+int provenLanes(const double* cx, const double* cy, const double* zx, const double* zy, int lanes, int32_t stepsLeft,
+                bool anyModulusBelowTwo, double threshold, double* lastSum) {
+  // Every lane's orbit kProbeSteps ahead, on copies, the lanes side by side
+  // so that their steps overlap; the first step on which each escapes.
+  double x[kProbeSteps + 1][kProbeLanes], y[kProbeSteps + 1][kProbeLanes];
+  int escapesAt[kProbeLanes];
+  for (int b = 0; b < kProbeLanes; ++b) {
+    x[0][b] = zx[b];
+    y[0][b] = zy[b];
+    escapesAt[b] = kProbeSteps + 1;
+  }
+  for (int k = 1; k <= kProbeSteps; ++k)
+    for (int b = 0; b < kProbeLanes; ++b) {
+      const double px = x[k - 1][b], py = y[k - 1][b];
+      x[k][b] = (px * px - py * py) + cx[b];
+      y[k][b] = (2.0 * px) * py + cy[b];
+      const bool escapes = x[k][b] * x[k][b] + y[k][b] * y[k][b] >= threshold;
+      if (escapes && escapesAt[b] > k) escapesAt[b] = k;
+    }
+
+  int proven = 0;
+  for (int b = 0; b < kProbeLanes; ++b) {
+    if (!(lanes >> b & 1)) continue;
+    // Back at z bit for bit, with no escape on the way: the orbit repeats
+    // those values for ever, since a step depends only on z and c. == takes
+    // -0 for +0, which is safe: a zero's sign reaches only a zero imaginary
+    // part through 2xy, never a square or a sum that decides.
+    int period = 0;
+    for (int k = 1; k < escapesAt[b] && k <= kProbeSteps && !period; ++k)
+      if (x[k][b] == x[0][b] && y[k][b] == y[0][b]) period = k;
+    if (period) {
+      const int k = static_cast<int>(stepsLeft % period);
+      lastSum[b] = x[k][b] * x[k][b] + y[k][b] * y[k][b];
+      proven |= 1 << b;
+      continue;
+    }
+    if (!anyModulusBelowTwo || escapesAt[b] <= kProbeSteps) continue;
+    // The closest return gives the period of the cycle the orbit settles on.
+    double closest = kSettled;
+    for (int k = 1; k <= kProbeSteps; ++k) {
+      const double dx = x[k][b] - x[0][b], dy = y[k][b] - y[0][b];
+      if (dx * dx + dy * dy < closest) closest = dx * dx + dy * dy, period = k;
+    }
+    if (period && provenByDisks(cx[b], cy[b], {x[0][b], y[0][b]}, period)) {
+      lastSum[b] = 0;
+      proven |= 1 << b;
+    }
+  }
+  return proven;
+}
+
+}  // namespace esplora
