@@ -35,9 +35,14 @@ void iterateOnPath(KernelPath path, const float* cx, const float* cy, int count,
 // Points inside the main cardioid cost the whole limit, which grows with
 // every pass; most of them are proven to stay at a glance instead. The rest
 // go to the kernel packed together, so that its lanes stay full.
+// A proof costs about as much as two hundred steps of the AVX2 kernel's
+// lanes; at the start view's limits (180 and 255) the passes measured
+// slower with proofs than without.
+constexpr int32_t kProofsPayFrom = 256;
+
 void iterateUnprovenPoints(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter, bool looks,
                            int32_t* conta, float* modulo) {
-  if (!anyInProvableStrip(cx, count))
+  if (maxiter < kProofsPayFrom || !anyInProvableStrip(cx, count))
     return iterateOnPath(path, cx, cy, count, maxiter, InsideModulus::kBelowTwo, looks, conta, modulo);
   std::vector<int> proven;
   for (int k = 0; k < count; ++k)
