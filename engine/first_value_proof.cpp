@@ -1,8 +1,6 @@
 #include "engine/first_value_proof.h"
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 namespace esplora {
 namespace {
@@ -36,18 +34,10 @@ bool diskHolds(double cx, double cy, double wx, double wy, double r) {
 
 }  // namespace
 
-bool anyInProvableStrip(const float* cx, int count) {
-  using Floats = float __attribute__((vector_size(16)));
-  using Ints = int32_t __attribute__((vector_size(16)));
-  Ints any = {};
-  int k = 0;
-  for (; k + 4 <= count; k += 4) {
-    Floats x;
-    std::memcpy(&x, cx + k, sizeof x);
-    any |= (x >= kProvableLeast) & (x <= kProvableMost);
-  }
-  for (; k < count; ++k) any[0] |= cx[k] >= kProvableLeast && cx[k] <= kProvableMost;
-  return (any[0] | any[1] | any[2] | any[3]) != 0;
+bool mayHoldProvablePoints(const float* cx, int count) {
+  for (int k = 0; k < count; k += 8)
+    if (cx[k] >= kProvableLeast && cx[k] <= kProvableMost) return true;
+  return count > 0 && cx[count - 1] >= kProvableLeast && cx[count - 1] <= kProvableMost;
 }
 
 bool firstValueNeverEscapes(float cxf, float cyf) {

@@ -24,8 +24,10 @@ inline bool maybeProvable(float cx, float cy) {
   return q * (q + x) <= 0.25 * (y * y);
 }
 
-// Whether any of the count real parts lies in the strip, four at a time:
-// most views have none, and then cost only this.
-bool anyInProvableStrip(const float* cx, int count);
+// Whether a batch may hold points in the strip, from every eighth real part
+// and the last: the passes' batches are columns, whose real parts are all
+// one, and a batch wrongly turned away only misses a shortcut. Most views
+// have no point in the strip, and then cost only this.
+bool mayHoldProvablePoints(const float* cx, int count);
 
 }  // namespace esplora

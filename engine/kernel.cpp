@@ -9,15 +9,15 @@
 namespace esplora {
 namespace {
 
-void iterateOnPath(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter, InsideModulus inside,
-                   bool looks, int32_t* conta, float* modulo) {
+// Each returns how many points looks stopped.
+int iterateOnPath(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter, InsideModulus inside,
+                  bool looks, int32_t* conta, float* modulo) {
   switch (path) {
     case KernelPath::kAvx2:
-      detail::iteratePointsAvx2(cx, cy, count, maxiter, escapeThreshold(), inside, looks, conta, modulo);
-      return;
+      return detail::iteratePointsAvx2(cx, cy, count, maxiter, escapeThreshold(), inside, looks, conta, modulo);
     case KernelPath::kPortable:
       detail::iteratePointsPortable(cx, cy, count, maxiter, escapeThreshold(), conta, modulo);
-      return;
+      return 0;
     case KernelPath::kScalar:
       break;
   }
@@ -30,6 +30,7 @@ void iterateOnPath(KernelPath path, const float* cx, const float* cy, int count,
     conta[k] = v.conta;
     modulo[k] = v.modulo;
   }
+  return 0;
 }
 
 // Points inside the main cardioid cost the whole limit, which grows with
@@ -40,9 +41,9 @@ void iterateOnPath(KernelPath path, const float* cx, const float* cy, int count,
 // slower with proofs than without.
 constexpr int32_t kProofsPayFrom = 256;
 
-void iterateUnprovenPoints(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter, bool looks,
-                           int32_t* conta, float* modulo) {
-  if (maxiter < kProofsPayFrom || !anyInProvableStrip(cx, count))
+int iterateUnprovenPoints(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter, bool looks,
+                          int32_t* conta, float* modulo) {
+  if (maxiter < kProofsPayFrom || !mayHoldProvablePoints(cx, count))
     return iterateOnPath(path, cx, cy, count, maxiter, InsideModulus::kBelowTwo, looks, conta, modulo);
   std::vector<int> proven;
   for (int k = 0; k < count; ++k)
@@ -66,16 +67,18 @@ void iterateUnprovenPoints(KernelPath path, const float* cx, const float* cy, in
   const int n = static_cast<int>(rest.size());
   std::vector<int32_t> c(n);
   std::vector<float> m(n);
-  iterateOnPath(path, x.data(), y.data(), n, maxiter, InsideModulus::kBelowTwo, looks, c.data(), m.data());
+  const int stopped =
+      iterateOnPath(path, x.data(), y.data(), n, maxiter, InsideModulus::kBelowTwo, looks, c.data(), m.data());
   for (int k = 0; k < n; ++k) conta[rest[k]] = c[k], modulo[rest[k]] = m[k];
+  return stopped;
 }
 
-void iterate(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter, InsideModulus inside,
-             bool looks, int32_t* conta, float* modulo) {
+int iterate(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter, InsideModulus inside,
+            bool looks, int32_t* conta, float* modulo) {
   // The scalar path stays the plain loop, point for point, whatever `inside` allows.
   if (inside == InsideModulus::kBelowTwo && path != KernelPath::kScalar)
     return iterateUnprovenPoints(path, cx, cy, count, maxiter, looks, conta, modulo);
-  iterateOnPath(path, cx, cy, count, maxiter, inside, looks, conta, modulo);
+  return iterateOnPath(path, cx, cy, count, maxiter, inside, looks, conta, modulo);
 }
 
 }  // namespace
@@ -95,9 +98,9 @@ void iteratePoints(KernelPath path, const float* cx, const float* cy, int count,
   iterate(path, cx, cy, count, maxiter, inside, false, conta, modulo);
 }
 
-void iteratePointsLookingForCycles(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter,
-                                   InsideModulus inside, int32_t* conta, float* modulo) {
-  iterate(path, cx, cy, count, maxiter, inside, true, conta, modulo);
+int iteratePointsLookingForCycles(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter,
+                                  InsideModulus inside, int32_t* conta, float* modulo) {
+  return iterate(path, cx, cy, count, maxiter, inside, true, conta, modulo);
 }
 
 }  // namespace esplora

@@ -35,15 +35,15 @@ void iteratePoints(KernelPath path, const float* cx, const float* cy, int count,
 // knows from its previous batch): the AVX2 path then also looks at orbits
 // as they run, and stops those that repeat bit for bit or are held by a
 // proven cycle of disks. The looks cost views that mostly escape, hence the
-// choice.
-void iteratePointsLookingForCycles(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter,
-                                   InsideModulus inside, int32_t* conta, float* modulo);
+// choice. Returns how many points the looks stopped.
+int iteratePointsLookingForCycles(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter,
+                                  InsideModulus inside, int32_t* conta, float* modulo);
 
 namespace detail {
 void iteratePointsPortable(const float* cx, const float* cy, int count, int32_t maxiter, double threshold,
                            int32_t* conta, float* modulo);
-void iteratePointsAvx2(const float* cx, const float* cy, int count, int32_t maxiter, double threshold,
-                       InsideModulus inside, bool lookForCycles, int32_t* conta, float* modulo);
+int iteratePointsAvx2(const float* cx, const float* cy, int count, int32_t maxiter, double threshold,
+                      InsideModulus inside, bool lookForCycles, int32_t* conta, float* modulo);
 }  // namespace detail
 
 }  // namespace esplora

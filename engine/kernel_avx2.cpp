@@ -19,8 +19,8 @@ static_assert(kWidth == kProbeLanes, "a look takes a whole group");
 // and stop for the rest of a batch after a few in a row found nothing:
 // points that escape late (the seahorse valley) then pay next to nothing.
 struct LookSchedule {
-  static constexpr long long kFirstAge = 128;
-  static constexpr int kPatience = 2;
+  static constexpr long long kFirstAge = 64;
+  static constexpr int kPatience = 8;
   static constexpr long long kNever = 1LL << 62;
   int fruitless = 0;
 
@@ -47,6 +47,7 @@ struct Groups {
   int32_t maxiter;
   InsideModulus inside;
   double threshold = 0;
+  int stopped = 0;  // points the looks stopped
   int next = 0;
   int busy = 0;
   long long deadline = 0;  // no busy group runs out of steps, or is due a look, before this
@@ -103,6 +104,7 @@ struct Groups {
     const int proven = provenLanes(re[g], im[g], x, y, lanes, static_cast<int32_t>(maxiter - age),
                                    inside == InsideModulus::kBelowTwo, threshold, last);
     look[g] = looks.next(begin[g], age, proven != 0);
+    stopped += __builtin_popcount(static_cast<unsigned>(proven));
     if (!proven) return 0;
     _mm256_store_pd(s, sum[g]);
     _mm256_store_pd(a, at[g]);
@@ -139,8 +141,8 @@ __m256d laneMask(int bits) {
 }
 
 template <bool kLooks>
-void iterate(const float* cx, const float* cy, int count, int32_t maxiter, double threshold, InsideModulus inside,
-             int32_t* conta, float* modulo) {
+int iterate(const float* cx, const float* cy, int count, int32_t maxiter, double threshold, InsideModulus inside,
+            int32_t* conta, float* modulo) {
   Groups<kLooks> groups(cx, cy, count, maxiter, inside);
   groups.threshold = threshold;
   long long step = 0;
@@ -202,17 +204,16 @@ void iterate(const float* cx, const float* cy, int count, int32_t maxiter, doubl
         if (groups.pending[g] && groups.eventOf(g) < groups.deadline) groups.deadline = groups.eventOf(g);
     }
   }
+  return groups.stopped;
 }
 
 }  // namespace
 
-void iteratePointsAvx2(const float* cx, const float* cy, int count, int32_t maxiter, double threshold,
-                       InsideModulus inside, bool lookForCycles, int32_t* conta, float* modulo) {
-  if (count <= 0) return;
-  if (lookForCycles)
-    iterate<true>(cx, cy, count, maxiter, threshold, inside, conta, modulo);
-  else
-    iterate<false>(cx, cy, count, maxiter, threshold, inside, conta, modulo);
+int iteratePointsAvx2(const float* cx, const float* cy, int count, int32_t maxiter, double threshold,
+                      InsideModulus inside, bool lookForCycles, int32_t* conta, float* modulo) {
+  if (count <= 0) return 0;
+  if (lookForCycles) return iterate<true>(cx, cy, count, maxiter, threshold, inside, conta, modulo);
+  return iterate<false>(cx, cy, count, maxiter, threshold, inside, conta, modulo);
 }
 
 }  // namespace esplora::detail

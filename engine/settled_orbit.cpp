@@ -80,48 +80,57 @@ bool provenByDisks(double cx, double cy, Complex z, int period) {
 
 int provenLanes(const double* cx, const double* cy, const double* zx, const double* zy, int lanes, int32_t stepsLeft,
                 bool anyModulusBelowTwo, double threshold, double* lastSum) {
-  // Every lane's orbit kProbeSteps ahead, on copies, the lanes side by side
-  // so that their steps overlap; the first step on which each escapes.
+  // Every lane's orbit ahead, on copies, the lanes side by side so that
+  // their steps overlap. A lane is followed until it escapes, or until twice
+  // the lag of its first close return, so that the closest return (the
+  // period of the cycle it settles on) is among the lags seen: a few steps
+  // for the short cycles of the bulbs, kProbeSteps for orbits that never
+  // come back close.
   double x[kProbeSteps + 1][kProbeLanes], y[kProbeSteps + 1][kProbeLanes];
-  int escapesAt[kProbeLanes];
+  int period[kProbeLanes], until[kProbeLanes];
+  double closest[kProbeLanes];
   for (int b = 0; b < kProbeLanes; ++b) {
     x[0][b] = zx[b];
     y[0][b] = zy[b];
-    escapesAt[b] = kProbeSteps + 1;
+    period[b] = 0;
+    until[b] = kProbeSteps;
+    closest[b] = kSettled;
   }
-  for (int k = 1; k <= kProbeSteps; ++k)
+  int open = lanes;
+  for (int k = 1; k <= kProbeSteps && open; ++k) {
     for (int b = 0; b < kProbeLanes; ++b) {
       const double px = x[k - 1][b], py = y[k - 1][b];
       x[k][b] = (px * px - py * py) + cx[b];
       y[k][b] = (2.0 * px) * py + cy[b];
-      const bool escapes = x[k][b] * x[k][b] + y[k][b] * y[k][b] >= threshold;
-      if (escapes && escapesAt[b] > k) escapesAt[b] = k;
     }
+    for (int b = 0; b < kProbeLanes; ++b) {
+      if (!(open >> b & 1)) continue;
+      if (x[k][b] * x[k][b] + y[k][b] * y[k][b] >= threshold) {
+        open &= ~(1 << b), period[b] = 0;  // it escapes: no proof
+        continue;
+      }
+      const double dx = x[k][b] - x[0][b], dy = y[k][b] - y[0][b];
+      if (dx * dx + dy * dy < closest[b]) {
+        if (!period[b] && 2 * k < until[b]) until[b] = 2 * k;
+        closest[b] = dx * dx + dy * dy, period[b] = k;
+      }
+      if (k >= until[b] || closest[b] == 0) open &= ~(1 << b);
+    }
+  }
 
   int proven = 0;
   for (int b = 0; b < kProbeLanes; ++b) {
-    if (!(lanes >> b & 1)) continue;
-    // Back at z bit for bit, with no escape on the way: the orbit repeats
-    // those values for ever, since a step depends only on z and c. == takes
-    // -0 for +0, which is safe: a zero's sign reaches only a zero imaginary
-    // part through 2xy, never a square or a sum that decides.
-    int period = 0;
-    for (int k = 1; k < escapesAt[b] && k <= kProbeSteps && !period; ++k)
-      if (x[k][b] == x[0][b] && y[k][b] == y[0][b]) period = k;
-    if (period) {
-      const int k = static_cast<int>(stepsLeft % period);
+    const int p = period[b];
+    if (!(lanes >> b & 1) || !p) continue;
+    if (x[p][b] == x[0][b] && y[p][b] == y[0][b]) {
+      // Back at z bit for bit, with no escape on the way: the orbit repeats
+      // those p values for ever, since a step depends only on z and c. ==
+      // takes -0 for +0, which is safe: a zero's sign reaches only a zero
+      // imaginary part through 2xy, never a square or a sum that decides.
+      const int k = static_cast<int>(stepsLeft % p);
       lastSum[b] = x[k][b] * x[k][b] + y[k][b] * y[k][b];
       proven |= 1 << b;
-      continue;
-    }
-    if (!anyModulusBelowTwo || escapesAt[b] <= kProbeSteps) continue;
-    // The closest return gives the period of the cycle the orbit settles on.
-    double closest = kSettled;
-    for (int k = 1; k <= kProbeSteps; ++k) {
-      const double dx = x[k][b] - x[0][b], dy = y[k][b] - y[0][b];
-      if (dx * dx + dy * dy < closest) closest = dx * dx + dy * dy, period = k;
-    }
-    if (period && provenByDisks(cx[b], cy[b], {x[0][b], y[0][b]}, period)) {
+    } else if (anyModulusBelowTwo && provenByDisks(cx[b], cy[b], {x[0][b], y[0][b]}, p)) {
       lastSum[b] = 0;
       proven |= 1 << b;
     }

@@ -10,24 +10,36 @@
 namespace esplora {
 
 // Iterates a pass's columns one after the other, as whole batches. Looks at
-// orbits as they run pay only where many points never escape and the limit
-// leaves them steps to save: the previous column tells.
+// orbits as they run pay only where many points never escape, the limit
+// leaves them steps to save, and the looks stop many of them: the previous
+// column tells. Where they stopped too few (orbits that settle slowly, at a
+// bulb's edge), they rest for a few columns, then are tried again.
 class ColumnIteration {
  public:
   void operator()(KernelPath path, const float* cx, const float* cy, int rows, int32_t maxiter, int32_t* conta,
                   float* modulo) {
-    const auto iterate = manyStay_ && maxiter >= kLooksPayFrom ? iteratePointsLookingForCycles : iteratePoints;
-    iterate(path, cx, cy, rows, maxiter, InsideModulus::kBelowTwo, conta, modulo);
+    const bool look = manyStay_ && rest_ == 0 && maxiter >= kLooksPayFrom;
+    int stopped = 0;
+    if (look)
+      stopped = iteratePointsLookingForCycles(path, cx, cy, rows, maxiter, InsideModulus::kBelowTwo, conta, modulo);
+    else
+      iteratePoints(path, cx, cy, rows, maxiter, InsideModulus::kBelowTwo, conta, modulo);
     if (maxiter < kLooksPayFrom) return;
-    // Every eighth point is enough to tell.
+    // Every eighth point is enough to tell how many stayed.
     int sampled = 0, stayed = 0;
     for (int j = 0; j < rows; j += 8, ++sampled) stayed += !escaped(modulo[j]);
     manyStay_ = stayed * 8 >= sampled;
+    if (rest_ > 0)
+      --rest_;
+    else if (look && stopped * 2 < stayed * 8)
+      rest_ = kRest;
   }
 
  private:
   static constexpr int32_t kLooksPayFrom = 512;  // below, looks save too few steps
+  static constexpr int kRest = 8;                // columns without looks after fruitless ones
   bool manyStay_ = false;
+  int rest_ = 0;
 };
 
 // Maps and iterates every point (i, j) with 0 <= i, j <= misura, column by

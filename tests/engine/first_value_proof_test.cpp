@@ -87,15 +87,14 @@ TEST(FirstValueProof, NothingOutsideTheCardioidOrFarFromTheFixedPointIsProven) {
   EXPECT_TRUE(firstValueNeverEscapes(-0.1f, 0.1f));
 }
 
-TEST(FirstValueProof, TheStripTestSeesAPointAnywhereInTheBatch) {
-  std::vector<float> cx(37, -1.5f);
-  EXPECT_FALSE(anyInProvableStrip(cx.data(), 37));
-  for (int k : {0, 3, 4, 35, 36}) {
-    cx[k] = 0.0f;
-    EXPECT_TRUE(anyInProvableStrip(cx.data(), 37)) << k;
-    EXPECT_FALSE(anyInProvableStrip(cx.data(), k)) << "only the first " << k << " are looked at";
-    cx[k] = -1.5f;
+TEST(FirstValueProof, AColumnInTheStripIsLookedAtAndOneOutsideIsNot) {
+  for (int count : {1, 7, 8, 9, 224}) {
+    EXPECT_FALSE(mayHoldProvablePoints(std::vector<float>(count, -1.5f).data(), count)) << count;
+    EXPECT_FALSE(mayHoldProvablePoints(std::vector<float>(count, 0.32f).data(), count)) << count;
+    EXPECT_TRUE(mayHoldProvablePoints(std::vector<float>(count, -0.5f).data(), count)) << count;
+    EXPECT_TRUE(mayHoldProvablePoints(std::vector<float>(count, 0.3f).data(), count)) << count;
   }
+  EXPECT_FALSE(mayHoldProvablePoints(nullptr, 0));
 }
 
 // What the passes ask for: points that never escape may stop early, every
@@ -110,7 +109,7 @@ TEST(PointsThatStay, EscapedPointsStayExactAndTheOthersStayBlack) {
   const int n = static_cast<int>(cx.size());
   for (KernelPath path : {KernelPath::kPortable, KernelPath::kAvx2}) {
     if (!kernelPathAvailable(path)) GTEST_SKIP() << "no AVX2 on this processor: its path is not checked";
-    for (int32_t limit : {1, 2, 50, 3000}) {
+    for (int32_t limit : {1, 2, 50, 255, 256, 3000}) {
       std::vector<int32_t> conta(n, -7);
       std::vector<float> modulo(n, -7.0f);
       iteratePoints(path, cx.data(), cy.data(), n, limit, InsideModulus::kBelowTwo, conta.data(), modulo.data());
@@ -126,7 +125,8 @@ TEST(PointsThatStay, EscapedPointsStayExactAndTheOthersStayBlack) {
         if (v.modulo >= 2.0f) ASSERT_EQ(modulo[k], v.modulo) << k;
         skipped += modulo[k] != v.modulo;
       }
-      EXPECT_GT(skipped, 1000) << "points inside the cardioid are not iterated";
+      // Below 256, iterating a point costs less than proving it.
+      if (limit >= 256) EXPECT_GT(skipped, 1000) << "points inside the cardioid are not iterated";
     }
   }
 }

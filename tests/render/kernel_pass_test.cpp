@@ -102,7 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Scene{"CollapsedToAPoint", -0.1f, 0.65f, 0, 60, kVerde, 1},
                       // Below the main cardioid, three points escape, all on the top
                       // row: the last one is a column's row 0.
-                      Scene{"LastEscapeOnTheTopRow", -0.066307202f, -0.646585941f, 0.0224241409f, 30, kRosso, 1}),
+                      Scene{"LastEscapeOnTheTopRow", -0.066307202f, -0.646585941f, 0.0224241409f, 30, kRosso, 1},
+                      // Long limits, where points inside stop early: the junction near
+                      // -0.75 (orbits that settle on cycles) and the main cardioid
+                      // (proven from their first value).
+                      Scene{"JunctionAtALongLimit", -0.923766851f, -0.1704036f, 0.358744383f, 1380, kRosso, 1},
+                      Scene{"CardioidAtALongLimit", -0.5f, -0.25f, 0.5f, 970, kGiallo, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The program's pass on every kernel path draws, leaves and writes what the
