@@ -10,6 +10,10 @@ namespace esplora {
 // is in docs/algorithms.md.
 bool firstValueNeverEscapes(float cx, float cy);
 
+// The indices k < count, in order, of the points for which
+// firstValueNeverEscapes holds, into proven (room for count); their number.
+int provenFirstValues(const float* cx, const float* cy, int count, int* proven);
+
 // Cheap tests that every c for which firstValueNeverEscapes holds passes.
 // The proof needs |w|^2 <= 3/4 (1 - 2|w|) for the fixed point w, so |w| <=
 // 0.3956, and c = w - w^2 has its real part within [-|w| - |w|^2, 1/8 +

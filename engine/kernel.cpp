@@ -36,40 +36,49 @@ int iterateOnPath(KernelPath path, const float* cx, const float* cy, int count, 
 // Points inside the main cardioid cost the whole limit, which grows with
 // every pass; most of them are proven to stay at a glance instead. The rest
 // go to the kernel packed together, so that its lanes stay full.
-// A proof costs about as much as two hundred steps of the AVX2 kernel's
-// lanes; at the start view's limits (180 and 255) the passes measured
-// slower with proofs than without.
-constexpr int32_t kProofsPayFrom = 256;
+// A proof costs about as much as eighty steps of the AVX2 kernel's lanes.
+constexpr int32_t kProofsPayFrom = 128;
+
+// The packed points and their results, kept from batch to batch so that a
+// pass allocates them once.
+struct PackedPoints {
+  std::vector<int> proven, rest;
+  std::vector<float> cx, cy, modulo;
+  std::vector<int32_t> conta;
+
+  void resize(int count) {
+    if (static_cast<int>(proven.size()) >= count) return;
+    for (auto* v : {&proven, &rest}) v->resize(count);
+    for (auto* v : {&cx, &cy, &modulo}) v->resize(count);
+    conta.resize(count);
+  }
+};
 
 int iterateUnprovenPoints(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter, bool looks,
                           int32_t* conta, float* modulo) {
   if (maxiter < kProofsPayFrom || !mayHoldProvablePoints(cx, count))
     return iterateOnPath(path, cx, cy, count, maxiter, InsideModulus::kBelowTwo, looks, conta, modulo);
-  std::vector<int> proven;
-  for (int k = 0; k < count; ++k)
-    if (maybeProvable(cx[k], cy[k]) && firstValueNeverEscapes(cx[k], cy[k])) proven.push_back(k);
-  if (proven.empty())
-    return iterateOnPath(path, cx, cy, count, maxiter, InsideModulus::kBelowTwo, looks, conta, modulo);
+  thread_local PackedPoints packed;
+  packed.resize(count);
+  const int proven = provenFirstValues(cx, cy, count, packed.proven.data());
+  if (proven == 0) return iterateOnPath(path, cx, cy, count, maxiter, InsideModulus::kBelowTwo, looks, conta, modulo);
 
-  std::vector<float> x, y;
-  std::vector<int> rest;
+  int n = 0;
   for (int k = 0, p = 0; k < count; ++k) {
-    if (p < static_cast<int>(proven.size()) && proven[p] == k) {
+    if (p < proven && packed.proven[p] == k) {
       ++p;
       conta[k] = maxiter;
       modulo[k] = 0;
       continue;
     }
-    rest.push_back(k);
-    x.push_back(cx[k]);
-    y.push_back(cy[k]);
+    packed.rest[n] = k;
+    packed.cx[n] = cx[k];
+    packed.cy[n] = cy[k];
+    ++n;
   }
-  const int n = static_cast<int>(rest.size());
-  std::vector<int32_t> c(n);
-  std::vector<float> m(n);
-  const int stopped =
-      iterateOnPath(path, x.data(), y.data(), n, maxiter, InsideModulus::kBelowTwo, looks, c.data(), m.data());
-  for (int k = 0; k < n; ++k) conta[rest[k]] = c[k], modulo[rest[k]] = m[k];
+  const int stopped = iterateOnPath(path, packed.cx.data(), packed.cy.data(), n, maxiter, InsideModulus::kBelowTwo,
+                                    looks, packed.conta.data(), packed.modulo.data());
+  for (int k = 0; k < n; ++k) conta[packed.rest[k]] = packed.conta[k], modulo[packed.rest[k]] = packed.modulo[k];
   return stopped;
 }
 
