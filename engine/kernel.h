@@ -26,8 +26,9 @@ KernelPath fastestKernelPath();
 // Iterates the points (cx[k], cy[k]) for k < count with the limit maxiter
 // (at least 1), leaving each point's step count and stored modulus, those of
 // points that never escape as `inside` asks. With kBelowTwo, the fast paths
-// skip points proven to stay from their first value on; no point that
-// escapes within maxiter is ever among them.
+// may skip points of the main cardioid proven to stay from their first value
+// on (at limits where that pays); no point that escapes within maxiter is
+// ever among them.
 void iteratePoints(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter, InsideModulus inside,
                    int32_t* conta, float* modulo);
 
