@@ -15,9 +15,8 @@ constexpr int kGroups = 4;  // independent groups in flight, to hide the latency
 static_assert(kWidth == kProbeLanes, "a look takes a whole group");
 
 // When a group's orbits are looked at for ones that never escape. A look
-// costs about a hundred steps of a group, so looks come at doubling ages,
-// and stop for the rest of a batch after a few in a row found nothing:
-// points that escape late (the seahorse valley) then pay next to nothing.
+// costs up to a hundred steps of a group, so looks come at doubling ages,
+// and stop for the rest of a batch after several in a row found nothing.
 struct LookSchedule {
   static constexpr long long kFirstAge = 64;
   static constexpr int kPatience = 8;
@@ -38,15 +37,15 @@ struct LookSchedule {
 // point on its own.
 template <bool kLooks>
 struct Groups {
-  Groups(const float* x, const float* y, int n, int32_t limit, InsideModulus in)
-      : cx(x), cy(y), count(n), maxiter(limit), inside(in) {}
+  Groups(const float* x, const float* y, int n, int32_t limit, double escape, InsideModulus in)
+      : cx(x), cy(y), count(n), maxiter(limit), threshold(escape), inside(in) {}
 
   const float* cx;
   const float* cy;
   int count;
   int32_t maxiter;
+  double threshold;
   InsideModulus inside;
-  double threshold = 0;
   int stopped = 0;  // points the looks stopped
   int next = 0;
   int busy = 0;
@@ -143,8 +142,7 @@ __m256d laneMask(int bits) {
 template <bool kLooks>
 int iterate(const float* cx, const float* cy, int count, int32_t maxiter, double threshold, InsideModulus inside,
             int32_t* conta, float* modulo) {
-  Groups<kLooks> groups(cx, cy, count, maxiter, inside);
-  groups.threshold = threshold;
+  Groups<kLooks> groups(cx, cy, count, maxiter, threshold, inside);
   long long step = 0;
   for (int g = 0; g < kGroups; ++g) groups.take(g, step);
 
