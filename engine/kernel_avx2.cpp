@@ -54,6 +54,11 @@ struct Groups {
 
   alignas(32) double re[kGroups][kWidth];
   alignas(32) double im[kGroups][kWidth];
+  // The last step's sums of squares, and the looking kernel's z: in memory
+  // rather than registers, for the few steps that need them.
+  alignas(32) double last[kGroups][kWidth];
+  alignas(32) double zx[kGroups][kWidth];
+  alignas(32) double zy[kGroups][kWidth];
   __m256d sum[kGroups];      // a done lane's sum of squares when it finished
   __m256d at[kGroups];       // and the step count then
   int first[kGroups];        // the group's first point
@@ -95,20 +100,18 @@ struct Groups {
 
   // Looks at the orbits of group g's lanes in `lanes`, now at z, and books
   // those proven never to escape as taking every step. Returns them.
-  __attribute__((noinline)) int lookAt(int g, int lanes, __m256d zx, __m256d zy, long long step) {
+  __attribute__((noinline)) int lookAt(int g, int lanes, long long step) {
     const long long age = step - begin[g];
-    alignas(32) double x[kWidth], y[kWidth], s[kWidth], a[kWidth], last[kWidth];
-    _mm256_store_pd(x, zx);
-    _mm256_store_pd(y, zy);
-    const int proven = provenLanes(re[g], im[g], x, y, lanes, static_cast<int32_t>(maxiter - age),
-                                   inside == InsideModulus::kBelowTwo, threshold, last);
+    alignas(32) double s[kWidth], a[kWidth], atLimit[kWidth];
+    const int proven = provenLanes(re[g], im[g], zx[g], zy[g], lanes, static_cast<int32_t>(maxiter - age),
+                                   inside == InsideModulus::kBelowTwo, threshold, atLimit);
     look[g] = looks.next(begin[g], age, proven != 0);
     stopped += __builtin_popcount(static_cast<unsigned>(proven));
     if (!proven) return 0;
     _mm256_store_pd(s, sum[g]);
     _mm256_store_pd(a, at[g]);
     for (int b = 0; b < kWidth; ++b)
-      if (proven >> b & 1) s[b] = last[b], a[b] = static_cast<double>(begin[g] + maxiter);
+      if (proven >> b & 1) s[b] = atLimit[b], a[b] = static_cast<double>(begin[g] + maxiter);
     sum[g] = _mm256_load_pd(s);
     at[g] = _mm256_load_pd(a);
     return proven;
@@ -133,6 +136,12 @@ struct Groups {
   }
 };
 
+long long bitsOf(double x) {
+  long long bits;
+  __builtin_memcpy(&bits, &x, sizeof bits);
+  return bits;
+}
+
 // The lanes whose bit is set in `bits`, as a vector mask.
 __m256d laneMask(int bits) {
   const __m256i bit = _mm256_set_epi64x(8, 4, 2, 1);
@@ -147,45 +156,68 @@ int iterate(const float* cx, const float* cy, int count, int32_t maxiter, double
   for (int g = 0; g < kGroups; ++g) groups.take(g, step);
 
   const __m256d limit = _mm256_set1_pd(threshold);
-  __m256d zx[kGroups], zy[kGroups];
-  for (int g = 0; g < kGroups; ++g) zx[g] = zy[g] = _mm256_setzero_pd();
+  // A sum of squares is +0 or more, or a NaN, and the bits of doubles from +0
+  // on are ordered as their values: sum >= threshold where its bits, as an
+  // integer, exceed the threshold's less one. Integer comparisons run on any
+  // of the four vector pipes; a double one only on the two that add.
+  const __m256i below = _mm256_set1_epi64x(bitsOf(threshold) - 1);
+  // 2 zx as a product gives the bits of zx + zx, and the multiply pipes
+  // have room where the adding ones have none. Hidden from the compiler,
+  // which would turn the product back into a sum.
+  __m256d two = _mm256_set1_pd(2.0);
+  asm("" : "+x"(two));
+  // Of each group's z, the next step's two parts before c is added: zx^2 -
+  // zy^2, from the squares the escape test took (the next step's squares, bit
+  // for bit), and 2 zx zy. Four steps in flight then fill the pipes: a step
+  // needs four products, four sums and a comparison, instead of five, five
+  // and one.
+  __m256d squares[kGroups], cross[kGroups];
+  for (int g = 0; g < kGroups; ++g) squares[g] = cross[g] = _mm256_setzero_pd();
 
   while (groups.busy > 0) {
-    __m256d sum[kGroups], escaping[kGroups];
-    // Unrolled, so that z stays in registers from step to step.
+    __m256i any = _mm256_setzero_si256();
+    // Unrolled, so that the groups' values stay in registers from step to step.
 #pragma GCC unroll 4
     for (int g = 0; g < kGroups; ++g) {
-      const __m256d re = _mm256_load_pd(groups.re[g]);
-      const __m256d im = _mm256_load_pd(groups.im[g]);
-      const __m256d nx = _mm256_add_pd(_mm256_sub_pd(_mm256_mul_pd(zx[g], zx[g]), _mm256_mul_pd(zy[g], zy[g])), re);
-      const __m256d ny = _mm256_add_pd(_mm256_mul_pd(_mm256_add_pd(zx[g], zx[g]), zy[g]), im);
-      sum[g] = _mm256_add_pd(_mm256_mul_pd(nx, nx), _mm256_mul_pd(ny, ny));
-      zx[g] = nx;
-      zy[g] = ny;
-      escaping[g] = _mm256_cmp_pd(sum[g], limit, _CMP_GE_OQ);
+      const __m256d nx = _mm256_add_pd(squares[g], _mm256_load_pd(groups.re[g]));
+      const __m256d ny = _mm256_add_pd(cross[g], _mm256_load_pd(groups.im[g]));
+      const __m256d xx = _mm256_mul_pd(nx, nx), yy = _mm256_mul_pd(ny, ny);
+      const __m256d sum = _mm256_add_pd(xx, yy);
+      squares[g] = _mm256_sub_pd(xx, yy);
+      cross[g] = _mm256_mul_pd(_mm256_mul_pd(nx, two), ny);
+      // Stored, and the stores made to happen, so that these values leave
+      // their registers: kept there, they would push the groups' out.
+      _mm256_store_pd(groups.last[g], sum);
+      asm("" : "+m"(groups.last[g]));
+      if constexpr (kLooks) {
+        _mm256_store_pd(groups.zx[g], nx);
+        _mm256_store_pd(groups.zy[g], ny);
+        asm("" : "+m"(groups.zx[g]), "+m"(groups.zy[g]));
+      }
+      any = _mm256_or_si256(any, _mm256_cmpgt_epi64(_mm256_castpd_si256(sum), below));
     }
     ++step;
-    const __m256d any = _mm256_or_pd(_mm256_or_pd(escaping[0], escaping[1]), _mm256_or_pd(escaping[2], escaping[3]));
     const bool due = step == groups.deadline;
-    if (!_mm256_movemask_pd(any) && !due) continue;
+    if (_mm256_testz_si256(any, any) && !due) continue;
 
     // Some lane is done: it escaped, or its group took the last allowed
     // step, or a look proves it never escapes.
     const __m256d now = _mm256_set1_pd(static_cast<double>(step));
 #pragma GCC unroll 4
     for (int g = 0; g < kGroups; ++g) {
-      int done = _mm256_movemask_pd(escaping[g]);
+      const __m256d sum = _mm256_load_pd(groups.last[g]);
+      int done = _mm256_movemask_pd(_mm256_cmp_pd(sum, limit, _CMP_GE_OQ));
       const bool last = due && groups.begin[g] + maxiter == step;
       if (last) done = 0xF;
       done &= groups.pending[g];
       int proven = 0;
       if constexpr (kLooks)
         if (due && !last && groups.look[g] == step && (groups.pending[g] & ~done))
-          proven = groups.lookAt(g, groups.pending[g] & ~done, zx[g], zy[g], step);
+          proven = groups.lookAt(g, groups.pending[g] & ~done, step);
       if (!(done | proven)) continue;
       if (done) {
         const __m256d lanes = laneMask(done);
-        groups.sum[g] = _mm256_blendv_pd(groups.sum[g], sum[g], lanes);
+        groups.sum[g] = _mm256_blendv_pd(groups.sum[g], sum, lanes);
         groups.at[g] = _mm256_blendv_pd(groups.at[g], now, lanes);
       }
       // Done lanes step on with the others, unheeded.
@@ -194,7 +226,7 @@ int iterate(const float* cx, const float* cy, int count, int32_t maxiter, double
       groups.finish(g, conta, modulo);
       --groups.busy;
       groups.take(g, step);
-      zx[g] = zy[g] = _mm256_setzero_pd();
+      squares[g] = cross[g] = _mm256_setzero_pd();
     }
     if (due) {
       groups.deadline = step + maxiter;
