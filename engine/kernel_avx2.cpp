@@ -158,8 +158,9 @@ int iterate(const float* cx, const float* cy, int count, int32_t maxiter, double
   const __m256d limit = _mm256_set1_pd(threshold);
   // A sum of squares is +0 or more, or a NaN, and the bits of doubles from +0
   // on are ordered as their values: sum >= threshold where its bits, as an
-  // integer, exceed the threshold's less one. Integer comparisons run on any
-  // of the four vector pipes; a double one only on the two that add.
+  // integer, exceed the threshold's less one. A NaN may pass as well: the
+  // booking compares again as doubles. Integer comparisons run on any of
+  // the four vector pipes; a double one only on the two that add.
   const __m256i below = _mm256_set1_epi64x(bitsOf(threshold) - 1);
   // 2 zx as a product gives the bits of zx + zx, and the multiply pipes
   // have room where the adding ones have none. Hidden from the compiler,
