@@ -36,10 +36,10 @@ int iterateOnPath(KernelPath path, const float* cx, const float* cy, int count, 
 // Points inside the main cardioid cost the whole limit, which grows with
 // every pass; most of them are proven to stay at a glance instead. The rest
 // go to the kernel packed together, so that its lanes stay full.
-// A proof costs about as much as eighty steps of the AVX2 kernel's lanes,
-// but the enlarged pass at 255 still measured slower with proofs than
-// without; the view pass at 180 gained a few per cent.
-constexpr int32_t kProofsPayFrom = 256;
+// A proof costs about as much as eighty steps of the AVX2 kernel's lanes;
+// from the limit 128 on, both passes of the whole set (the view pass at
+// 180, the enlarged one at 255) measured faster with them.
+constexpr int32_t kProofsPayFrom = 128;
 
 // The packed points and their results, kept from batch to batch so that a
 // pass allocates them once.

@@ -39,7 +39,7 @@ Ints shadeIndices(const float* modulo, int saturated) {
 
 ViewPalette::ViewPalette(int16_t schema, int16_t aspetto) : banded_(aspetto == 0) {
   for (int32_t conta = 0; conta < 8; ++conta) bands_[conta] = colourAt(schema, indice2D(conta));
-  bands_[8] = kNero;
+  for (int32_t conta = 8; conta < 16; ++conta) bands_[conta] = kNero;
   for (int indice = 0; indice <= kSaturated; ++indice) shades_[indice] = colourAt(schema, indice);
   shades_[kSaturated + 1] = kNero;
 }
@@ -47,8 +47,9 @@ ViewPalette::ViewPalette(int16_t schema, int16_t aspetto) : banded_(aspetto == 0
 void ViewPalette::colourPoints(const int32_t* conta, const float* modulo, int count, Colore* colours) const {
   if (banded_) {
     // indice2D depends on conta mod 8 only, which conta & 7 is for the
-    // positive counts of escaped points.
-    for (int j = 0; j < count; ++j) colours[j] = bands_[escaped(modulo[j]) ? conta[j] & 7 : 8];
+    // positive counts of escaped points. A bit more picks black, with no
+    // branch to wait on where the set's edge falls.
+    for (int j = 0; j < count; ++j) colours[j] = bands_[(conta[j] & 7) | !escaped(modulo[j]) << 3];
     return;
   }
   for (int j = 0; j < count; j += kWidth) {

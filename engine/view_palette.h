@@ -24,7 +24,7 @@ class ViewPalette {
   static constexpr int kSaturated = 128;
 
   bool banded_;
-  Colore bands_[8 + 1];                // by conta mod 8, then black
+  Colore bands_[8 + 8];                // by conta mod 8, then black for each
   Colore shades_[kSaturated + 1 + 1];  // by shade index up to kSaturated, then black
 };
 

@@ -15,11 +15,14 @@ void Cmdespandi_Click(Form1State& form, KernelPath path) {
   v.maxiter = 255;
   v.misura = form.Picesp.interiorHeight();
   // No point takes more than 255 steps, so every colour is known beforehand.
-  std::array<Colore, 256> palette;
-  for (int32_t conta = 0; conta <= 255; ++conta) palette[conta] = enlargedPalette(conta);
+  // The upper half is black, for the points that did not escape: a count
+  // and a bit make the index, and no branch waits on where the set's edge
+  // falls.
+  std::array<Colore, 512> palette;
+  for (int32_t conta = 0; conta <= 255; ++conta) palette[conta] = enlargedPalette(conta), palette[256 + conta] = kNero;
   sweepColumns(v, form.buffers, path, [&](int i, const int32_t* conta, const float* modulo, int rows) {
     Colore* colours = form.buffers.colours.data();
-    for (int j = 0; j < rows; ++j) colours[j] = escaped(modulo[j]) ? palette[conta[j]] : kNero;
+    for (int j = 0; j < rows; ++j) colours[j] = palette[conta[j] | !escaped(modulo[j]) << 8];
     form.Picesp.setColumn(i, colours, rows);
   });
   form.window.setWaitNoticeVisible(false);
