@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/first_value_checks.h"
+
 namespace esplora {
 
 // True if the orbit of c under the rounded step (the step as calcolapunto
@@ -13,6 +15,8 @@ bool firstValueNeverEscapes(float cx, float cy);
 // The indices k < count, in order, of the points for which
 // firstValueNeverEscapes holds, into proven (room for count); their number.
 int provenFirstValues(const float* cx, const float* cy, int count, int* proven);
+// The same, four points a vector; the processor must have AVX2.
+int provenFirstValuesAvx2(const float* cx, const float* cy, int count, int* proven);
 
 // Cheap tests that every c for which firstValueNeverEscapes holds passes.
 // The proof needs |w|^2 <= 3/4 (1 - 2|w|) for the fixed point w, so |w| <=
@@ -23,9 +27,7 @@ constexpr float kProvableLeast = -0.5625f, kProvableMost = 0.3125f;
 
 inline bool maybeProvable(float cx, float cy) {
   if (!(cx >= kProvableLeast && cx <= kProvableMost)) return false;
-  const double x = static_cast<double>(cx) - 0.25, y = cy;
-  const double q = x * x + y * y;
-  return q * (q + x) <= 0.25 * (y * y);
+  return first_value::inCardioid(static_cast<double>(cx), static_cast<double>(cy));
 }
 
 // Whether a batch may hold points in the strip, from every eighth real part

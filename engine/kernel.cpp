@@ -62,7 +62,8 @@ int iterateUnprovenPoints(KernelPath path, const float* cx, const float* cy, int
     return iterateOnPath(path, cx, cy, count, maxiter, InsideModulus::kBelowTwo, looks, conta, modulo);
   thread_local PackedPoints packed;
   packed.resize(count);
-  const int proven = provenFirstValues(cx, cy, count, packed.proven.data());
+  const int proven = path == KernelPath::kAvx2 ? provenFirstValuesAvx2(cx, cy, count, packed.proven.data())
+                                                : provenFirstValues(cx, cy, count, packed.proven.data());
   if (proven == 0) return iterateOnPath(path, cx, cy, count, maxiter, InsideModulus::kBelowTwo, looks, conta, modulo);
 
   int n = 0;

@@ -87,6 +87,31 @@ TEST(FirstValueProof, NothingOutsideTheCardioidOrFarFromTheFixedPointIsProven) {
   EXPECT_TRUE(firstValueNeverEscapes(-0.1f, 0.1f));
 }
 
+// The vector proof must prove exactly what the point-by-point one does:
+// over random points of the strip and around it, the rings on both sides of
+// the proof's reach and of the cardioid, the strip's edges, zeros and
+// subnormals, in batches of every length modulo four.
+TEST(FirstValueProof, TheVectorProofProvesWhatThePointByPointOneProves) {
+  if (!kernelPathAvailable(KernelPath::kAvx2)) GTEST_SKIP() << "no AVX2 here";
+  std::vector<float> cx, cy;
+  std::mt19937 random(5);
+  std::uniform_real_distribution<float> re(-0.7f, 0.45f), im(-0.8f, 0.8f);
+  for (int k = 0; k < 400000; ++k) cx.push_back(re(random)), cy.push_back(im(random));
+  for (double radius : {0.2, 0.39, 0.3955, 0.3956, 0.396, 0.45, 0.5, 0.5001})
+    for (const auto& c : aroundTheCardioid(radius, 3000)) cx.push_back(c.real()), cy.push_back(c.imag());
+  for (float x : {kProvableLeast, std::nextafter(kProvableLeast, 0.0f), kProvableMost,
+                  std::nextafter(kProvableMost, 0.0f), 0.0f, -0.0f, 1e-40f, -1e-40f})
+    for (float y : {0.0f, -0.0f, 1e-40f, 0.01f, -0.3f}) cx.push_back(x), cy.push_back(y);
+  for (int count : {static_cast<int>(cx.size()), 1, 2, 3, 5, 6, 7}) {
+    std::vector<int> expected;
+    for (int k = 0; k < count; ++k)
+      if (maybeProvable(cx[k], cy[k]) && firstValueNeverEscapes(cx[k], cy[k])) expected.push_back(k);
+    std::vector<int> proven(count);
+    proven.resize(provenFirstValuesAvx2(cx.data(), cy.data(), count, proven.data()));
+    ASSERT_EQ(proven, expected) << count << " points";
+  }
+}
+
 TEST(FirstValueProof, AColumnInTheStripIsLookedAtAndOneOutsideIsNot) {
   for (int count : {1, 7, 8, 9, 224}) {
     EXPECT_FALSE(mayHoldProvablePoints(std::vector<float>(count, -1.5f).data(), count)) << count;
