@@ -80,20 +80,26 @@ void iteratePointsPortable(const float* cx, const float* cy, int count, int32_t 
   for (int g = 0; g < kGroups; ++g) groups.take(g, step);
 
   const Vec limit = {threshold, threshold};
-  Vec zx[kGroups] = {}, zy[kGroups] = {};
+  // As in the AVX2 kernel: of each group's z, the next step's parts before c
+  // is added, zx^2 - zy^2 from the escape test's squares and 2 zx zy, with
+  // 2 zx as a product (its bits are those of zx + zx). The two pipes that
+  // add then carry one operation less a step.
+  static volatile double twoUnseen = 2.0;  // or the compiler turns the products back into sums
+  const Vec two = {twoUnseen, twoUnseen};
+  Vec squares[kGroups] = {}, cross[kGroups] = {};
   while (groups.busy > 0) {
     Vec sum[kGroups];
     Mask escaping[kGroups];
     Mask any = {};
-    // Same operations, in the same order, as calcolapunto; unrolled, so that
-    // z stays in registers from step to step.
+    // Unrolled, so that the groups' values stay in registers from step to step.
 #pragma GCC unroll 4
     for (int g = 0; g < kGroups; ++g) {
-      const Vec nx = (zx[g] * zx[g] - zy[g] * zy[g]) + groups.re[g];
-      const Vec ny = (zx[g] + zx[g]) * zy[g] + groups.im[g];
-      sum[g] = nx * nx + ny * ny;
-      zx[g] = nx;
-      zy[g] = ny;
+      const Vec nx = squares[g] + groups.re[g];
+      const Vec ny = cross[g] + groups.im[g];
+      const Vec xx = nx * nx, yy = ny * ny;
+      sum[g] = xx + yy;
+      squares[g] = xx - yy;
+      cross[g] = (nx * two) * ny;
       escaping[g] = sum[g] >= limit;
       any |= escaping[g];
     }
@@ -118,7 +124,7 @@ void iteratePointsPortable(const float* cx, const float* cy, int count, int32_t 
       groups.finish(g, conta, modulo);
       --groups.busy;
       groups.take(g, step);
-      zx[g] = zy[g] = Vec{};
+      squares[g] = cross[g] = Vec{};
     }
     if (outOfSteps) {
       groups.deadline = step + maxiter;
