@@ -35,7 +35,11 @@ int provenFirstValuesAvx2(const float* cx, const float* cy, int count, int* prov
     // Float bounds compare the same as doubles.
     const Doubles x = _mm256_cvtps_pd(x4), y = _mm256_cvtps_pd(y4);
     const auto inStrip = (x >= static_cast<double>(kProvableLeast)) & (x <= static_cast<double>(kProvableMost));
-    const auto holds = inStrip & first_value::inCardioid(x, y) & first_value::neverEscapes(x, y, VectorMath{});
+    const auto filtered = inStrip & first_value::inCardioid(x, y);
+    // Most points of a column in the strip lie outside the cardioid, in
+    // runs: their square roots are skipped four at a time.
+    if (!_mm256_movemask_pd(reinterpret_cast<__m256d>(filtered))) continue;
+    const auto holds = filtered & first_value::neverEscapes(x, y, VectorMath{});
     const int bits = _mm256_movemask_pd(reinterpret_cast<__m256d>(holds));
     for (int b = 0; b < lanes; ++b) {  // lanes past the end are no points
       proven[n] = k + b;
