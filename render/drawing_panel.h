@@ -42,7 +42,11 @@ class DrawingPanel {
     if (static_cast<unsigned>(x) >= static_cast<unsigned>(retained_.width) || count <= 0) return;
     const int rows = count < retained_.height ? count : retained_.height;
     Raster& image = target();
-    for (int y = 0; y < rows; ++y) image.at(x, y) = colours[y];
+    // The width read once: a store of a colour might change it, as far as
+    // the compiler knows.
+    const int width = image.width;
+    Colore* pixel = image.pixels.data() + x;
+    for (int y = 0; y < rows; ++y, pixel += width) *pixel = colours[y];
     changed();
   }
   // One-pixel outline of the rectangle with opposite corners (x1, y1) and
