@@ -1,6 +1,6 @@
 #pragma once
 
-#include <algorithm>
+#include <cstring>
 
 #include "engine/calcolapunto.h"
 #include "engine/kernel.h"
@@ -42,6 +42,16 @@ class ColumnIteration {
   int rest_ = 0;
 };
 
+// The column's one real part, for every row: eight at a time, which the
+// compiler does not do for a plain fill at the project's optimisation.
+inline void fillColumn(float* cx, int rows, float value) {
+  using Eight = float __attribute__((vector_size(32)));
+  const Eight eight = Eight{} + value;
+  int j = 0;
+  for (; j + 8 <= rows; j += 8) std::memcpy(cx + j, &eight, sizeof eight);
+  for (; j < rows; ++j) cx[j] = value;
+}
+
 // Maps and iterates every point (i, j) with 0 <= i, j <= misura, column by
 // column, a whole column in one batch, and calls plotColumn(i, conta,
 // modulo, rows) for each column in order, with each row's conta and modulo
@@ -59,7 +69,7 @@ void sweepColumns(Variabili& v, PassBuffers& buffers, KernelPath path, PlotColum
   ColumnIteration iterate;
   for (int i = 0; i <= last; ++i) {
     mapColumn(v, i);
-    std::fill(buffers.cx.begin(), buffers.cx.begin() + rows, v.cx);
+    fillColumn(buffers.cx.data(), rows, v.cx);
     iterate(path, buffers.cx.data(), buffers.cy.data(), rows, v.maxiter, buffers.conta.data(), buffers.modulo.data());
     plotColumn(i, buffers.conta.data(), buffers.modulo.data(), rows);
   }
