@@ -39,6 +39,12 @@ class DrawingPanel {
   // whole pixels would draw it; rows past the interior are dropped. The
   // presenter hears of it once.
   void setColumn(int x, const Colore* colours, int count) {
+    drawColumn(x, count, [colours](int y) { return colours[y]; });
+  }
+  // The same, with each row's colour from colourOf(y), worked out as it is
+  // drawn.
+  template <typename ColourOf>
+  void drawColumn(int x, int count, ColourOf&& colourOf) {
     if (static_cast<unsigned>(x) >= static_cast<unsigned>(retained_.width) || count <= 0) return;
     const int rows = count < retained_.height ? count : retained_.height;
     Raster& image = target();
@@ -46,7 +52,7 @@ class DrawingPanel {
     // the compiler knows.
     const int width = image.width;
     Colore* pixel = image.pixels.data() + x;
-    for (int y = 0; y < rows; ++y, pixel += width) *pixel = colours[y];
+    for (int y = 0; y < rows; ++y, pixel += width) *pixel = colourOf(y);
     changed();
   }
   // One-pixel outline of the rectangle with opposite corners (x1, y1) and

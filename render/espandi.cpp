@@ -21,9 +21,7 @@ void Cmdespandi_Click(Form1State& form, KernelPath path) {
   std::array<Colore, 512> palette;
   for (int32_t conta = 0; conta <= 255; ++conta) palette[conta] = enlargedPalette(conta), palette[256 + conta] = kNero;
   sweepColumns(v, form.buffers, path, [&](int i, const int32_t* conta, const float* modulo, int rows) {
-    Colore* colours = form.buffers.colours.data();
-    for (int j = 0; j < rows; ++j) colours[j] = palette[conta[j] | !escaped(modulo[j]) << 8];
-    form.Picesp.setColumn(i, colours, rows);
+    form.Picesp.drawColumn(i, rows, [&](int j) { return palette[conta[j] | !escaped(modulo[j]) << 8]; });
   });
   form.window.setWaitNoticeVisible(false);
 }
