@@ -36,9 +36,10 @@ int iterateOnPath(KernelPath path, const float* cx, const float* cy, int count, 
 // Points inside the main cardioid cost the whole limit, which grows with
 // every pass; most of them are proven to stay at a glance instead. The rest
 // go to the kernel packed together, so that its lanes stay full.
-// A proof costs about as much as eighty steps of the AVX2 kernel's lanes;
-// from the limit 128 on, both passes of the whole set (the view pass at
-// 180, the enlarged one at 255) measured faster with them.
+// A proof point by point costs about as much as eighty steps of the AVX2
+// kernel's lanes, four points a vector a quarter of that; from the limit
+// 128 on, both passes of the whole set (the view pass at 180, the enlarged
+// one at 255) measured faster with them.
 constexpr int32_t kProofsPayFrom = 128;
 
 // The packed points and their results, kept from batch to batch so that a
