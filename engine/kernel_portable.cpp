@@ -65,7 +65,7 @@ struct Groups {
 // Whether any lane of the mask is set, tested as one 128-bit integer
 // rather than lane by lane.
 bool anyLane(Mask m) {
-  unsigned __int128 bits;
+  __extension__ unsigned __int128 bits;  // a GCC type, as the vectors are
   std::memcpy(&bits, &m, sizeof bits);
   return bits != 0;
 }

@@ -147,11 +147,15 @@ TEST(PointsThatStay, EscapedPointsStayExactAndTheOthersStayBlack) {
         calcolapunto(v);
         ASSERT_EQ(conta[k], v.conta) << k;
         ASSERT_EQ(modulo[k] >= 2.0f, v.modulo >= 2.0f) << k;
-        if (v.modulo >= 2.0f) ASSERT_EQ(modulo[k], v.modulo) << k;
+        if (v.modulo >= 2.0f) {
+          ASSERT_EQ(modulo[k], v.modulo) << k;
+        }
         skipped += modulo[k] != v.modulo;
       }
-      // Below 256, iterating a point costs less than proving it.
-      if (limit >= 256) EXPECT_GT(skipped, 1000) << "points inside the cardioid are not iterated";
+      // Below 128, iterating a point costs less than proving it.
+      if (limit >= 128) {
+        EXPECT_GT(skipped, 1000) << "points inside the cardioid are not iterated";
+      }
     }
   }
 }

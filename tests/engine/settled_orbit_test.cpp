@@ -71,8 +71,9 @@ TEST(LookingForCycles, AgreesWithTheEscapeLoopHuggingTheBoundary) {
           escapeLoop(cx[j], cy[j], area.limit, c, m);
           ASSERT_EQ(conta[j], c) << area.name << " " << cx[j] << " " << cy[j] << "i";
           ASSERT_EQ(modulo[j] >= 2.0f, m >= 2.0f) << area.name << " " << cx[j] << " " << cy[j] << "i";
-          if (m >= 2.0f || inside == InsideModulus::kExact)
+          if (m >= 2.0f || inside == InsideModulus::kExact) {
             ASSERT_EQ(std::memcmp(&modulo[j], &m, sizeof m), 0) << area.name << " " << cx[j] << " " << cy[j] << "i";
+          }
           stopped += m < 2.0f && modulo[j] != m;
         }
       }

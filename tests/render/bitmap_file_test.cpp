@@ -125,7 +125,7 @@ TEST_F(PictureFile, LeavesNoDescriptorOpenWhetherItWorksOrNot) {
     ::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{64, 64};  // the write itself fails
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    std::freopen("/dev/null", "w", stderr);  // nothing to say
+    ASSERT_NE(std::freopen("/dev/null", "w", stderr), nullptr);  // nothing to say
     const size_t start = openDescriptors();
     bool allFailed = true;
     for (int k = 0; k < 20; ++k) allFailed = !writeBitmap("uffa.bmp", first, scratch) && allFailed;

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // (proven from their first value).
                       Scene{"JunctionAtALongLimit", -0.923766851f, -0.1704036f, 0.358744383f, 1380, kRosso, 1},
                       Scene{"CardioidAtALongLimit", -0.5f, -0.25f, 0.5f, 970, kGiallo, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The program's pass on every kernel path draws, leaves and writes what the
 // plain transcription of the pass gives.
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Scene{"ZoomedAquaGreen3D", -1.1031390f, -0.9237669f, 0.8968610f, 180, kVerdeAcqua, 1},
                       Scene{"SeahorseValleyGreys2D", -0.7764f, -0.1445f, 0.0213f, 300, kBiancoENero, 0},
                       Scene{"InsideTheSetViolet", -0.5f, -0.25f, 0.3f, 60, kViola, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace esplora

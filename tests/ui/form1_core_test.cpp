@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "basso a sinistra ."},  // a space before the full stop
         HoverCase{"Combo1", &Form1Core::Combo1_GotFocus, "Imposta il colore dell'insieme di Mandelbrot."},
         HoverCase{"Combo2", &Form1Core::Combo2_GotFocus, "Imposta l'aspetto dell'insieme di Mandelbrot."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Form1CoreTest, TheBareWindowShowsTheGeneralTextThenMakesTheLinkPlain) {
   core.lblsito_MouseMove();

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         ZoomCase{"SecondLeftBelow", {150, 113, 90, 200},
                  {-0.74117720127105713f, -0.46930369734764099f, 0.24130788445472717f},
                  {-1.103139042854309f, -0.9237668514251709f, 0.8968609571456909f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ZoomRule, ZoomingAgainTakesTheSameSquareOfTheNewView) {
   Variabili v = startView();
