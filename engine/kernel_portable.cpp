@@ -10,7 +10,7 @@ namespace {
 using Vec = double __attribute__((vector_size(16)));
 using Mask = long long __attribute__((vector_size(16)));
 constexpr int kWidth = 2;   // the points of a group
-constexpr int kGroups = 4;  // independent groups in flight, to cover the latency of a step
+constexpr int kGroups = 3;  // independent groups in flight: as many as the registers hold (docs/algorithms.md)
 
 // The AVX2 kernel's scheme on two-lane vectors: neighbours iterate in
 // lockstep as a group, and a finished group takes the next points at once,
@@ -92,7 +92,7 @@ void iteratePointsPortable(const float* cx, const float* cy, int count, int32_t 
     Mask escaping[kGroups];
     Mask any = {};
     // Unrolled, so that the groups' values stay in registers from step to step.
-#pragma GCC unroll 4
+#pragma GCC unroll 3
     for (int g = 0; g < kGroups; ++g) {
       const Vec nx = squares[g] + groups.re[g];
       const Vec ny = cross[g] + groups.im[g];
@@ -109,7 +109,7 @@ void iteratePointsPortable(const float* cx, const float* cy, int count, int32_t 
 
     // Some lane is done: it escaped, or its group took the last allowed step.
     const Vec now = {static_cast<double>(step), static_cast<double>(step)};
-#pragma GCC unroll 4
+#pragma GCC unroll 3
     for (int g = 0; g < kGroups; ++g) {
       int done = (escaping[g][0] ? 1 : 0) | (escaping[g][1] ? 2 : 0);
       if (outOfSteps && groups.begin[g] + maxiter == step) done = 3;
