@@ -39,8 +39,14 @@ struct Groups {
   // 0 and never escapes.
   void take(int g, long long step) {
     const int n = count - next < kWidth ? count - next : kWidth;
-    re[g] = im[g] = Vec{};
-    for (int b = 0; b < n; ++b) re[g][b] = cx[next + b], im[g][b] = cy[next + b];
+    if (n == kWidth) {
+      // Whole vectors: stored lane by lane, they would reach the step
+      // through a failed store forward, on its chain.
+      re[g] = Vec{cx[next], cx[next + 1]}, im[g] = Vec{cy[next], cy[next + 1]};
+    } else {
+      re[g] = im[g] = Vec{};
+      for (int b = 0; b < n; ++b) re[g][b] = cx[next + b], im[g][b] = cy[next + b];
+    }
     sum[g] = at[g] = Vec{};
     first[g] = next;
     points[g] = n;
