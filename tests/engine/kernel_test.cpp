@@ -90,6 +90,13 @@ TEST(Kernel, StartViewAtSeveralSizesAndLimits) {
   expectSameAsCalcolapunto(grid(-2, -2, 4, 97), 1000);
 }
 
+// Every small limit, so that the limit meets each step at which the kernel
+// changes its way of stepping.
+TEST(Kernel, EveryLimitUpToFifty) {
+  const Points view = grid(-2, -1.5f, 3, 40);
+  for (int32_t limit = 1; limit <= 50; ++limit) expectSameAsCalcolapunto(view, limit);
+}
+
 TEST(Kernel, RandomViews) {
   std::mt19937 random(20261222);
   std::uniform_real_distribution<float> origin(-3, 3);
