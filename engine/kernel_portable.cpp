@@ -228,8 +228,7 @@ struct Leftovers {
 // returns -1. Inlined, for n to be known in the sweep's usual call.
 template <bool kProbe = false>
 inline __attribute__((always_inline)) int sweepBatch(const float* cx, const float* cy, int n, int first, Vec limit,
-                                                     Vec two, int32_t* conta, float* modulo, Leftovers& rest,
-                                                     int left) {
+                                                     int32_t* conta, float* modulo, Leftovers& rest, int left) {
   Vec re[kSweepVectors], im[kSweepVectors];
   Mask live[kSweepVectors];
 #pragma GCC unroll 4
@@ -252,7 +251,9 @@ inline __attribute__((always_inline)) int sweepBatch(const float* cx, const floa
       const Vec xx = nx * nx, yy = ny * ny;
       const Vec sum = xx + yy;
       squares[v] = xx - yy;
-      cross[v] = (nx * two) * ny;
+      // 2 zx as a sum here, with the same bits as the groups' product: the
+      // register that would hold 2.0 keeps a z out of memory.
+      cross[v] = (nx + nx) * ny;
       sums[step - 1][v] = sum;
       steps[v] -= live[v];  // a live lane's mask is -1
       // Kept in memory, off the chains: in a register, it would push a z out.
@@ -298,12 +299,12 @@ inline __attribute__((always_inline)) int sweepBatch(const float* cx, const floa
 
 // The same for the last few points, padded with points at c = 0, which
 // count as done at once.
-int sweepLastBatch(const float* cx, const float* cy, int n, int first, Vec limit, Vec two, int32_t* conta,
-                   float* modulo, Leftovers& rest, int left) {
+int sweepLastBatch(const float* cx, const float* cy, int n, int first, Vec limit, int32_t* conta, float* modulo,
+                   Leftovers& rest, int left) {
   float x[kSweepPoints] = {}, y[kSweepPoints] = {}, m[kSweepPoints];
   int32_t c[kSweepPoints];
   for (int b = 0; b < n; ++b) x[b] = cx[b], y[b] = cy[b];
-  left = sweepBatch(x, y, n, first, limit, two, c, m, rest, left);
+  left = sweepBatch(x, y, n, first, limit, c, m, rest, left);
   for (int b = 0; b < n; ++b) conta[b] = c[b], modulo[b] = m[b];
   return left;
 }
@@ -311,7 +312,7 @@ int sweepLastBatch(const float* cx, const float* cy, int n, int first, Vec limit
 // Sweeps the points, leaving those still running in `rest`. Where none of
 // the first batch escaped soon, the sweep would mostly cost: it then stops,
 // and returns false for the groups to take every point from the start.
-__attribute__((noinline)) bool sweep(const float* cx, const float* cy, int count, Vec limit, Vec two, int32_t* conta,
+__attribute__((noinline)) bool sweep(const float* cx, const float* cy, int count, Vec limit, int32_t* conta,
                                      float* modulo, Leftovers& rest) {
   rest.reset(count + kSweepPoints);  // a batch books its lanes one slot past its leftovers
   // Counted here, not in `rest`: there, every store to its arrays would reload it.
@@ -325,12 +326,12 @@ __attribute__((noinline)) bool sweep(const float* cx, const float* cy, int count
     }
     const int before = left;
     if (p == 0 && n == kSweepPoints) {
-      left = sweepBatch<true>(cx, cy, n, p, limit, two, conta, modulo, rest, left);
+      left = sweepBatch<true>(cx, cy, n, p, limit, conta, modulo, rest, left);
       if (left < 0) return false;
     } else if (n == kSweepPoints) {
-      left = sweepBatch(cx + p, cy + p, n, p, limit, two, conta + p, modulo + p, rest, left);
+      left = sweepBatch(cx + p, cy + p, n, p, limit, conta + p, modulo + p, rest, left);
     } else {
-      left = sweepLastBatch(cx + p, cy + p, n, p, limit, two, conta + p, modulo + p, rest, left);
+      left = sweepLastBatch(cx + p, cy + p, n, p, limit, conta + p, modulo + p, rest, left);
     }
     if (left - before < n) {
       backoff = 0;
@@ -361,7 +362,7 @@ void iteratePointsPortable(const float* cx, const float* cy, int count, int32_t 
   const Vec two = {twoUnseen, twoUnseen};
 
   thread_local Leftovers rest;
-  if (maxiter <= kSweepSteps || !sweep(cx, cy, count, limit, two, conta, modulo, rest)) {
+  if (maxiter <= kSweepSteps || !sweep(cx, cy, count, limit, conta, modulo, rest)) {
     iterateGroups<false>(Points{cx, cy, count, nullptr, nullptr, nullptr, nullptr}, maxiter, limit, two, conta, modulo);
     return;
   }
