@@ -52,12 +52,16 @@ inline void fillColumn(float* cx, int rows, float value) {
   for (; j < rows; ++j) cx[j] = value;
 }
 
+// Whether two real parts are one value, bit for bit.
+inline bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
 // Maps and iterates every point (i, j) with 0 <= i, j <= misura, column by
 // column, a whole column in one batch, and calls plotColumn(i, conta,
 // modulo, rows) for each column in order, with each row's conta and modulo
-// as calcolapunto leaves them; for a point that never escapes, conta is the
-// limit and modulo only below 2. Afterwards the working variables hold the
-// last point's values, as one point after the other would have left them.
+// as calcolapunto leaves them (plotColumn only reads them); for a point that
+// never escapes, conta is the limit and modulo only below 2. Afterwards the
+// working variables hold the last point's values, as one point after the
+// other would have left them.
 template <typename PlotColumn>
 void sweepColumns(Variabili& v, PassBuffers& buffers, KernelPath path, PlotColumn&& plotColumn) {
   const int last = static_cast<int>(v.misura);
@@ -69,8 +73,13 @@ void sweepColumns(Variabili& v, PassBuffers& buffers, KernelPath path, PlotColum
   ColumnIteration iterate;
   for (int i = 0; i <= last; ++i) {
     mapColumn(v, i);
-    fillColumn(buffers.cx.data(), rows, v.cx);
-    iterate(path, buffers.cx.data(), buffers.cy.data(), rows, v.maxiter, buffers.conta.data(), buffers.modulo.data());
+    // Deep in, neighbouring columns round to one 32-bit real part: they hold
+    // the same points, and the results of the column before still stand.
+    if (i == 0 || !sameBits(v.cx, buffers.cx[0])) {
+      fillColumn(buffers.cx.data(), rows, v.cx);
+      iterate(path, buffers.cx.data(), buffers.cy.data(), rows, v.maxiter, buffers.conta.data(),
+              buffers.modulo.data());
+    }
     plotColumn(i, buffers.conta.data(), buffers.modulo.data(), rows);
   }
   calcolapunto(v);  // the last point again, for zx, zy, conta and modulo

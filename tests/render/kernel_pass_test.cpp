@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Scene{"SeahorseValley", -0.7764f, -0.1445f, 0.02f, 400, kVerdeAcqua, 1},
                       Scene{"InsideTheSet", -0.5f, -0.25f, 0.5f, 90, kGiallo, 0},
                       Scene{"DeepOnTheFloatGrid", -0.75f, 0.1f, 1e-6f, 300, kBiancoENero, 1},
+                      // A quarter of its columns round to the real part of the one before.
+                      Scene{"SomeColumnsAlike", -0.74364f, 0.13182f, 1e-5f, 200, kVerdeAcqua, 0},
                       Scene{"FarOutside", 1e6f, 1e6f, 1e30f, 30, kViola, -1},
                       Scene{"InfiniteSide", -2, -2, std::numeric_limits<float>::infinity(), 30, kBlu, 1},
                       Scene{"CollapsedToAPoint", -0.1f, 0.65f, 0, 60, kVerde, 1},
