@@ -1,7 +1,7 @@
 // The passes and the kernel, each on the plain transcription of the escape
-// loop ("scalar"), on the fastest kernel path here ("fast") and on the
-// portable path ("portable"), in one run, so that their ratios are measured
-// on the same machine at the same moment.
+// loop ("scalar"), on the best target of the vector kernel here ("best") and
+// on its narrowest target of two doubles a vector ("narrowest"), in one run,
+// so that their ratios are measured on the same machine at the same moment.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -159,20 +159,8 @@ void bitmapWrite(benchmark::State& state) {
   for (auto _ : state) writeBitmap(kPictureFile, form.Pic1.retainedImage(), form.buffers.bitmap);
 }
 
-const char* pathName(KernelPath path) {
-  switch (path) {
-    case KernelPath::kAvx2:
-      return "avx2";
-    case KernelPath::kPortable:
-      return "portable";
-    case KernelPath::kScalar:
-      break;
-  }
-  return "scalar";
-}
-
 const std::pair<const char*, KernelPath> kVariants[] = {
-    {"scalar", KernelPath::kScalar}, {"fast", fastestKernelPath()}, {"portable", KernelPath::kPortable}};
+    {"scalar", KernelPath::kScalar}, {"best", KernelPath::kBest}, {"narrowest", KernelPath::kNarrowest}};
 
 }  // namespace
 }  // namespace esplora
@@ -183,7 +171,8 @@ int main(int argc, char** argv) {
   std::string dir = (std::filesystem::temp_directory_path() / "esplora-bench-XXXXXX").string();
   if (!::mkdtemp(dir.data()) || ::chdir(dir.c_str()) != 0) return 1;
 
-  benchmark::AddCustomContext("fast_kernel_path", pathName(fastestKernelPath()));
+  benchmark::AddCustomContext("best_target", kernelTargetName(kernelTargetOf(KernelPath::kBest)));
+  benchmark::AddCustomContext("narrowest_target", kernelTargetName(kernelTargetOf(KernelPath::kNarrowest)));
   for (const View& view : kViews)
     for (auto [variant, path] : kVariants)
       benchmark::RegisterBenchmark((std::string("view_kernel/") + view.name + "/" + variant).c_str(), viewKernel, view,

@@ -5,22 +5,18 @@
 #include "engine/calcolapunto.h"
 #include "engine/escape_threshold.h"
 #include "engine/first_value_proof.h"
+#include "engine/lane_kernel.h"
 
 namespace esplora {
 namespace {
 
+using detail::laneKernelFor;
+
 // Each returns how many points looks stopped.
 int iterateOnPath(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter, InsideModulus inside,
                   bool looks, int32_t* conta, float* modulo) {
-  switch (path) {
-    case KernelPath::kAvx2:
-      return detail::iteratePointsAvx2(cx, cy, count, maxiter, escapeThreshold(), inside, looks, conta, modulo);
-    case KernelPath::kPortable:
-      detail::iteratePointsPortable(cx, cy, count, maxiter, escapeThreshold(), conta, modulo);
-      return 0;
-    case KernelPath::kScalar:
-      break;
-  }
+  if (path != KernelPath::kScalar)
+    return laneKernelFor(path).iterate(cx, cy, count, maxiter, escapeThreshold(), inside, looks, conta, modulo);
   Variabili v;
   v.maxiter = maxiter;
   for (int k = 0; k < count; ++k) {
@@ -36,10 +32,8 @@ int iterateOnPath(KernelPath path, const float* cx, const float* cy, int count, 
 // Points inside the main cardioid cost the whole limit, which grows with
 // every pass; most of them are proven to stay at a glance instead. The rest
 // go to the kernel packed together, so that its lanes stay full.
-// A proof point by point costs about as much as eighty steps of the AVX2
-// kernel's lanes, four points a vector a quarter of that; from the limit
-// 128 on, both passes of the whole set (the view pass at 180, the enlarged
-// one at 255) measured faster with them.
+// A proof costs about twenty steps of a vector's lanes; from the limit 128 on, both passes of the whole set (the view
+// pass at 180, the enlarged one at 255) measured faster with them.
 constexpr int32_t kProofsPayFrom = 128;
 
 // The packed points and their results, kept from batch to batch so that a
@@ -63,8 +57,7 @@ int iterateUnprovenPoints(KernelPath path, const float* cx, const float* cy, int
     return iterateOnPath(path, cx, cy, count, maxiter, InsideModulus::kBelowTwo, looks, conta, modulo);
   thread_local PackedPoints packed;
   packed.resize(count);
-  const int proven = path == KernelPath::kAvx2 ? provenFirstValuesAvx2(cx, cy, count, packed.proven.data())
-                                                : provenFirstValues(cx, cy, count, packed.proven.data());
+  const int proven = provenFirstValues(path, cx, cy, count, packed.proven.data());
   if (proven == 0) return iterateOnPath(path, cx, cy, count, maxiter, InsideModulus::kBelowTwo, looks, conta, modulo);
 
   int n = 0;
@@ -95,16 +88,6 @@ int iterate(KernelPath path, const float* cx, const float* cy, int count, int32_
 }
 
 }  // namespace
-
-bool kernelPathAvailable(KernelPath path) {
-  if (path == KernelPath::kAvx2) return __builtin_cpu_supports("avx2");
-  return true;
-}
-
-KernelPath fastestKernelPath() {
-  static const KernelPath fastest = kernelPathAvailable(KernelPath::kAvx2) ? KernelPath::kAvx2 : KernelPath::kPortable;
-  return fastest;
-}
 
 void iteratePoints(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter, InsideModulus inside,
                    int32_t* conta, float* modulo) {

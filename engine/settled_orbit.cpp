@@ -2,19 +2,16 @@
 
 #include <cmath>
 
+#include "engine/proof_bounds.h"
+
 namespace esplora {
+
+using proof::kBounded;
+using proof::kStepError;
+using proof::kUp;
+
 namespace {
 
-// One rounded step from |z| <= 2 with |cx|, |cy| <= 2 lands within this of
-// the exact z^2 + c: its rounding is at most 5u|z|^2 + u(|cx| + |cy|), below
-// 24u with u = 2^-53; this is more than twice that.
-constexpr double kStepError = 0x1p-47;
-// Raises a sum or product of non-negative terms, each rounded to nearest a
-// few times, to a bound on its exact value.
-constexpr double kUp = 1.0 + 0x1p-48;
-// Every disk stays inside this radius, so no value in it counts as escaped:
-// its squared modulus rounds below 4 and the root below 2.
-constexpr double kBounded = 1.99;
 // Farther than this (squared) from where it was a cycle before, an orbit has
 // not settled enough to try a proof.
 constexpr double kSettled = 0x1p-14;
@@ -28,24 +25,6 @@ Complex step(Complex z, double cx, double cy) { return {(z.x * z.x - z.y * z.y) 
 double modulus(Complex z) { return std::sqrt(z.x * z.x + z.y * z.y); }
 
 double distance(Complex a, Complex b) { return modulus({a.x - b.x, a.y - b.y}); }
-
-// Does the disk of radius r around centre hold z, and does the rounded
-// step, taken `period` times, map it into itself, every disk on the way
-// inside kBounded? A disk (m, r) maps into the disk around the computed step
-// of m of radius 2|m|r + r^2 + 2 kStepError, since |F(z) - F(m)| <=
-// |F(z) - (z^2 + c)| + |z^2 - m^2| + |(m^2 + c) - F(m)|.
-bool cycleOfDisksHolds(double cx, double cy, Complex centre, double r, int period, Complex z) {
-  if (!(distance(z, centre) * kUp <= r)) return false;
-  Complex m = centre;
-  double radius = r;
-  for (int k = 0; k < period; ++k) {
-    const double a = modulus(m) * kUp;
-    if (!((a + radius) * kUp <= kBounded)) return false;
-    radius = (2.0 * a * radius + radius * radius + 2.0 * kStepError) * kUp;
-    m = step(m, cx, cy);
-  }
-  return (distance(m, centre) + radius) * kUp <= r;
-}
 
 // Newton's method on F^period(m) - m, from m close to the cycle: a centre
 // much closer to it than m, which lets a small disk hold m.
@@ -64,6 +43,32 @@ Complex refineCycle(double cx, double cy, Complex m, int period) {
   return m;
 }
 
+}  // namespace
+
+namespace detail {
+// Does the disk of radius r around centre hold z, and does the rounded
+// step, taken `period` times, map it into itself, every disk on the way
+// inside kBounded? A disk (m, r) maps into the disk around the computed step
+// of m of radius 2|m|r + r^2 + 2 kStepError, since |F(z) - F(m)| <=
+// |F(z) - (z^2 + c)| + |z^2 - m^2| + |(m^2 + c) - F(m)|.
+bool cycleOfDisksHolds(double cx, double cy, double mx, double my, double r, int period, double zx, double zy) {
+  const Complex centre = {mx, my}, z = {zx, zy};
+  if (!(distance(z, centre) * kUp <= r)) return false;
+  Complex m = centre;
+  double radius = r;
+  for (int k = 0; k < period; ++k) {
+    const double a = modulus(m) * kUp;
+    if (!((a + radius) * kUp <= kBounded)) return false;
+    radius = (2.0 * a * radius + radius * radius + 2.0 * kStepError) * kUp;
+    m = step(m, cx, cy);
+  }
+  return (distance(m, centre) + radius) * kUp <= r;
+}
+
+}  // namespace detail
+
+namespace {
+
 bool provenByDisks(double cx, double cy, Complex z, int period) {
   if (!(std::fabs(cx) <= 2.0 && std::fabs(cy) <= 2.0)) return false;
   const Complex centre = refineCycle(cx, cy, z, period);
@@ -72,24 +77,24 @@ bool provenByDisks(double cx, double cy, Complex z, int period) {
   const double e = distance(z, centre);
   double r = e * 1.125 > 0x1p-40 ? e * 1.125 : 0x1p-40;
   for (int attempt = 0; attempt < 3; ++attempt, r *= 4.0)
-    if (cycleOfDisksHolds(cx, cy, centre, r, period, z)) return true;
+    if (detail::cycleOfDisksHolds(cx, cy, centre.x, centre.y, r, period, z.x, z.y)) return true;
   return false;
 }
 
 }  // namespace
 
-int provenLanes(const double* cx, const double* cy, const double* zx, const double* zy, int lanes, int32_t stepsLeft,
-                bool anyModulusBelowTwo, double threshold, double* lastSum) {
+int provenLanes(const double* cx, const double* cy, const double* zx, const double* zy, int width, int lanes,
+                int32_t stepsLeft, bool anyModulusBelowTwo, double threshold, double* lastSum) {
   // Every lane's orbit ahead, on copies, the lanes side by side so that
   // their steps overlap. A lane is followed until it escapes, or until twice
   // the lag of its first close return, so that the closest return (the
   // period of the cycle it settles on) is among the lags seen: a few steps
   // for the short cycles of the bulbs, kProbeSteps for orbits that never
   // come back close.
-  double x[kProbeSteps + 1][kProbeLanes], y[kProbeSteps + 1][kProbeLanes];
-  int period[kProbeLanes], until[kProbeLanes];
-  double closest[kProbeLanes];
-  for (int b = 0; b < kProbeLanes; ++b) {
+  double x[kProbeSteps + 1][kMaxProbeLanes], y[kProbeSteps + 1][kMaxProbeLanes];
+  int period[kMaxProbeLanes], until[kMaxProbeLanes];
+  double closest[kMaxProbeLanes];
+  for (int b = 0; b < width; ++b) {
     x[0][b] = zx[b];
     y[0][b] = zy[b];
     period[b] = 0;
@@ -98,12 +103,12 @@ int provenLanes(const double* cx, const double* cy, const double* zx, const doub
   }
   int open = lanes;
   for (int k = 1; k <= kProbeSteps && open; ++k) {
-    for (int b = 0; b < kProbeLanes; ++b) {
+    for (int b = 0; b < width; ++b) {
       const double px = x[k - 1][b], py = y[k - 1][b];
       x[k][b] = (px * px - py * py) + cx[b];
       y[k][b] = (2.0 * px) * py + cy[b];
     }
-    for (int b = 0; b < kProbeLanes; ++b) {
+    for (int b = 0; b < width; ++b) {
       if (!(open >> b & 1)) continue;
       if (x[k][b] * x[k][b] + y[k][b] * y[k][b] >= threshold) {
         open &= ~(1 << b), period[b] = 0;  // it escapes: no proof
@@ -119,7 +124,7 @@ int provenLanes(const double* cx, const double* cy, const double* zx, const doub
   }
 
   int proven = 0;
-  for (int b = 0; b < kProbeLanes; ++b) {
+  for (int b = 0; b < width; ++b) {
     const int p = period[b];
     if (!(lanes >> b & 1) || !p) continue;
     if (x[p][b] == x[0][b] && y[p][b] == y[0][b]) {

@@ -12,9 +12,9 @@ inline constexpr const char* kPictureFile = "uffa.bmp";
 // by point, onto Pic2's screen; raises maxiter by 30 first; then writes
 // uffa.bmp, hides the wait notice and refreshes the window.
 // Every kernel path draws the same picture; only the time differs.
-void disegnamandelbrot(Form1State& form, KernelPath path = fastestKernelPath());
+void disegnamandelbrot(Form1State& form, KernelPath path = KernelPath::kBest);
 
 // "Mandelbrot": the whole set, drawn with the limit 180.
-void Command1_Click(Form1State& form, KernelPath path = fastestKernelPath());
+void Command1_Click(Form1State& form, KernelPath path = KernelPath::kBest);
 
 }  // namespace esplora

@@ -1,9 +1,9 @@
+#include "engine/calcolapunto.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "engine/calcolapunto.h"
 
 namespace esplora {
 namespace {

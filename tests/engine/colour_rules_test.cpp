@@ -75,12 +75,9 @@ TEST_P(SchemeTable, ChannelsAndMarkColour) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryItem, SchemeTable,
-    ::testing::Values(SchemeCase{kRosso, {34, 0, 0}, {90, 90, 90}},
-                      SchemeCase{kVerde, {0, 34, 0}, {255, 100, 30}},
-                      SchemeCase{kBlu, {0, 0, 34}, {255, 200, 0}},
-                      SchemeCase{kViola, {34, 0, 34}, {0, 200, 0}},
-                      SchemeCase{kGiallo, {34, 34, 0}, {0, 0, 250}},
-                      SchemeCase{kOro, {41, 34, 0}, {50, 50, 255}},
+    ::testing::Values(SchemeCase{kRosso, {34, 0, 0}, {90, 90, 90}}, SchemeCase{kVerde, {0, 34, 0}, {255, 100, 30}},
+                      SchemeCase{kBlu, {0, 0, 34}, {255, 200, 0}}, SchemeCase{kViola, {34, 0, 34}, {0, 200, 0}},
+                      SchemeCase{kGiallo, {34, 34, 0}, {0, 0, 250}}, SchemeCase{kOro, {41, 34, 0}, {50, 50, 255}},
                       SchemeCase{kVerdeAcqua, {0, 34, 34}, {255, 100, 0}},
                       SchemeCase{kBiancoENero, {34, 34, 34}, {255, 0, 0}},
                       SchemeCase{kNessuno, {34, 0, 0}, {90, 90, 90}}));

@@ -9,9 +9,31 @@
 
 #include "engine/calcolapunto.h"
 #include "engine/kernel.h"
+#include "engine/proof_bounds.h"
+#include "hwy/highway.h"
+#include "support/kernel_paths_under_test.h"
+// The checks themselves, on the target this file is built for.
+#include "engine/first_value_checks-inl.h"
 
 namespace esplora {
 namespace {
+
+namespace hn = hwy::HWY_NAMESPACE;
+namespace checks = HWY_NAMESPACE::first_value;
+using One = hn::CappedTag<double, 1>;
+
+// The proof's checks for one point, without the filters before them.
+bool firstValueNeverEscapes(float cx, float cy) {
+  const One d;
+  return hn::AllTrue(d, checks::neverEscapes(d, hn::Set(d, cx), hn::Set(d, cy)));
+}
+
+// The strip and the cardioid, which the kernel tries before the checks.
+bool maybeProvable(float cx, float cy) {
+  const One d;
+  return cx >= kProvableLeast && cx <= kProvableMost &&
+         hn::AllTrue(d, checks::inCardioid(d, hn::Set(d, cx), hn::Set(d, cy)));
+}
 
 // The plain escape loop, written out here so that the reference shares no
 // code with what it checks.
@@ -87,12 +109,12 @@ TEST(FirstValueProof, NothingOutsideTheCardioidOrFarFromTheFixedPointIsProven) {
   EXPECT_TRUE(firstValueNeverEscapes(-0.1f, 0.1f));
 }
 
-// The vector proof must prove exactly what the point-by-point one does:
-// over random points of the strip and around it, the rings on both sides of
-// the proof's reach and of the cardioid, the strip's edges, zeros and
-// subnormals, in batches of every length modulo four.
-TEST(FirstValueProof, TheVectorProofProvesWhatThePointByPointOneProves) {
-  if (!kernelPathAvailable(KernelPath::kAvx2)) GTEST_SKIP() << "no AVX2 here";
+// Every target must prove, a vector of points at a time, exactly the points
+// that the filters and the checks pass one by one: over random points of the
+// strip and around it, the rings on both sides of the proof's reach and of
+// the cardioid, the strip's edges, zeros and subnormals, in batches of every
+// length modulo four.
+TEST(FirstValueProof, EveryTargetProvesWhatTheChecksProvePointByPoint) {
   std::vector<float> cx, cy;
   std::mt19937 random(5);
   std::uniform_real_distribution<float> re(-0.7f, 0.45f), im(-0.8f, 0.8f);
@@ -102,14 +124,51 @@ TEST(FirstValueProof, TheVectorProofProvesWhatThePointByPointOneProves) {
   for (float x : {kProvableLeast, std::nextafter(kProvableLeast, 0.0f), kProvableMost,
                   std::nextafter(kProvableMost, 0.0f), 0.0f, -0.0f, 1e-40f, -1e-40f})
     for (float y : {0.0f, -0.0f, 1e-40f, 0.01f, -0.3f}) cx.push_back(x), cy.push_back(y);
-  for (int count : {static_cast<int>(cx.size()), 1, 2, 3, 5, 6, 7}) {
-    std::vector<int> expected;
-    for (int k = 0; k < count; ++k)
-      if (maybeProvable(cx[k], cy[k]) && firstValueNeverEscapes(cx[k], cy[k])) expected.push_back(k);
-    std::vector<int> proven(count);
-    proven.resize(provenFirstValuesAvx2(cx.data(), cy.data(), count, proven.data()));
-    ASSERT_EQ(proven, expected) << count << " points";
+  std::vector<int> all;
+  for (int k = 0; k < static_cast<int>(cx.size()); ++k)
+    if (maybeProvable(cx[k], cy[k]) && firstValueNeverEscapes(cx[k], cy[k])) all.push_back(k);
+  ASSERT_GT(all.size(), 100000u);
+  for (const PathUnderTest& path : vectorPathsUnderTest()) {
+    const TargetInUse inUse(path);
+    for (int count : {static_cast<int>(cx.size()), 1, 2, 3, 5, 6, 7}) {
+      std::vector<int> expected;
+      for (int k : all)
+        if (k < count) expected.push_back(k);
+      std::vector<int> proven(count);
+      proven.resize(provenFirstValues(path.path, cx.data(), cy.data(), count, proven.data()));
+      ASSERT_EQ(proven, expected) << path.name << ", " << count << " points";
+    }
   }
+}
+
+// The rounding margins, at their edges, where no real view comes: each check
+// must refuse a disk whose room is just short of what the margins ask, and
+// take one with just enough. Without a margin, the short one would pass.
+TEST(FirstValueProof, TheChecksKeepTheirRoundingMargins) {
+  const One d;
+  const auto v = [&](double x) { return hn::Set(d, x); };
+  const auto holds = [&](hn::Mask<One> m) { return hn::AllTrue(d, m); };
+  // The disk holds c: c at distance r(1 - 2^-49 - 2^-51) is inside in
+  // exact terms, but not by the margins of raising the squared distance and
+  // lowering the squared radius; either margin alone refuses it.
+  const double r = 0.25;
+  EXPECT_FALSE(holds(checks::diskHoldsC(d, v(r * (1 - 0x1p-49 - 0x1p-51)), v(0), v(r))));
+  EXPECT_TRUE(holds(checks::diskHoldsC(d, v(r * (1 - 0x1p-45)), v(0), v(r))));
+  EXPECT_FALSE(holds(checks::diskHoldsC(d, v(0), v(0), v(0)))) << "a disk of no radius holds nothing";
+  // The disk is mapped into itself: with g = 0 and w = 0, the radius must
+  // leave room for the step's rounding kStepError and g's own 2^-48.
+  const double need = proof::kStepError + 0x1p-48;
+  EXPECT_FALSE(holds(checks::diskMapsIntoItself(d, v(0), v(0), v(need * (1 - 0x1p-20)))));
+  EXPECT_FALSE(holds(checks::diskMapsIntoItself(d, v(0), v(0), v(proof::kStepError * 1.01))));
+  EXPECT_TRUE(holds(checks::diskMapsIntoItself(d, v(0), v(0), v(need * (1 + 0x1p-20)))));
+  // And the reach is raised: here 2wr + r^2 + kStepError + 2^-48 is r - 2^-54
+  // with no rounding at all, inside r, but not once raised.
+  const double radius = 0x1p-4, w = 0.5 - 0x1p-5 - 3 * 0x1p-45 - 0x1p-51;
+  EXPECT_FALSE(holds(checks::diskMapsIntoItself(d, v(0), v(w), v(radius))));
+  EXPECT_TRUE(holds(checks::diskMapsIntoItself(d, v(0), v(w - 0x1p-40), v(radius))));
+  // The disk stays within the bound.
+  EXPECT_FALSE(holds(checks::diskBounded(d, v(proof::kBounded - 0.5), v(0.5))));
+  EXPECT_TRUE(holds(checks::diskBounded(d, v(proof::kBounded - 0.5), v(0.5 * (1 - 0x1p-40)))));
 }
 
 TEST(FirstValueProof, AColumnInTheStripIsLookedAtAndOneOutsideIsNot) {
@@ -132,12 +191,12 @@ TEST(PointsThatStay, EscapedPointsStayExactAndTheOthersStayBlack) {
       cy.push_back(-1.25f + (static_cast<float>(j) * 2.5f) / 150.0f);
     }
   const int n = static_cast<int>(cx.size());
-  for (KernelPath path : {KernelPath::kPortable, KernelPath::kAvx2}) {
-    if (!kernelPathAvailable(path)) GTEST_SKIP() << "no AVX2 on this processor: its path is not checked";
+  for (const PathUnderTest& path : vectorPathsUnderTest()) {
+    const TargetInUse inUse(path);
     for (int32_t limit : {1, 2, 50, 255, 256, 3000}) {
       std::vector<int32_t> conta(n, -7);
       std::vector<float> modulo(n, -7.0f);
-      iteratePoints(path, cx.data(), cy.data(), n, limit, InsideModulus::kBelowTwo, conta.data(), modulo.data());
+      iteratePoints(path.path, cx.data(), cy.data(), n, limit, InsideModulus::kBelowTwo, conta.data(), modulo.data());
       int skipped = 0;
       for (int k = 0; k < n; ++k) {
         Variabili v;
@@ -145,7 +204,7 @@ TEST(PointsThatStay, EscapedPointsStayExactAndTheOthersStayBlack) {
         v.cy = cy[k];
         v.maxiter = limit;
         calcolapunto(v);
-        ASSERT_EQ(conta[k], v.conta) << k;
+        ASSERT_EQ(conta[k], v.conta) << path.name << " " << k;
         ASSERT_EQ(modulo[k] >= 2.0f, v.modulo >= 2.0f) << k;
         if (v.modulo >= 2.0f) {
           ASSERT_EQ(modulo[k], v.modulo) << k;
@@ -154,7 +213,7 @@ TEST(PointsThatStay, EscapedPointsStayExactAndTheOthersStayBlack) {
       }
       // Below 128, iterating a point costs less than proving it.
       if (limit >= 128) {
-        EXPECT_GT(skipped, 1000) << "points inside the cardioid are not iterated";
+        EXPECT_GT(skipped, 1000) << path.name << ": points inside the cardioid are not iterated";
       }
     }
   }

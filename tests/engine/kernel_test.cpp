@@ -10,6 +10,8 @@
 
 #include "engine/calcolapunto.h"
 #include "engine/escape_threshold.h"
+#include "engine/lane_kernel.h"
+#include "support/kernel_paths_under_test.h"
 
 namespace esplora {
 namespace {
@@ -43,19 +45,17 @@ struct Points {
   }
 };
 
-bool sameFloat(float a, float b) {
-  if (std::isnan(a) && std::isnan(b)) return true;
-  return std::memcmp(&a, &b, sizeof a) == 0;
-}
+// Bit for bit, NaN payloads included.
+bool sameFloat(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// Every fast path must give calcolapunto's conta and modulo, bit for bit.
+// Every vector target must give calcolapunto's conta and modulo, bit for bit.
 void expectSameAsCalcolapunto(const Points& p, int32_t maxiter) {
   const int n = static_cast<int>(p.cx.size());
-  for (KernelPath path : {KernelPath::kPortable, KernelPath::kAvx2}) {
-    if (!kernelPathAvailable(path)) GTEST_SKIP() << "no AVX2 on this processor: its path is not checked";
+  for (const PathUnderTest& path : vectorPathsUnderTest()) {
+    const TargetInUse inUse(path);
     std::vector<int32_t> conta(n, -7);
     std::vector<float> modulo(n, -7.0f);
-    iteratePoints(path, p.cx.data(), p.cy.data(), n, maxiter, InsideModulus::kExact, conta.data(), modulo.data());
+    iteratePoints(path.path, p.cx.data(), p.cy.data(), n, maxiter, InsideModulus::kExact, conta.data(), modulo.data());
     int wrong = 0;
     for (int k = 0; k < n && wrong < 5; ++k) {
       Variabili v;
@@ -65,9 +65,8 @@ void expectSameAsCalcolapunto(const Points& p, int32_t maxiter) {
       calcolapunto(v);
       if (conta[k] != v.conta || !sameFloat(modulo[k], v.modulo)) {
         ++wrong;
-        ADD_FAILURE() << "path " << static_cast<int>(path) << " point " << k << " c = " << p.cx[k] << " + " << p.cy[k]
-                      << "i, limit " << maxiter << ": conta " << conta[k] << " vs " << v.conta << ", modulo "
-                      << modulo[k] << " vs " << v.modulo;
+        ADD_FAILURE() << path.name << " point " << k << " c = " << p.cx[k] << " + " << p.cy[k] << "i, limit " << maxiter
+                      << ": conta " << conta[k] << " vs " << v.conta << ", modulo " << modulo[k] << " vs " << v.modulo;
       }
     }
   }
@@ -151,25 +150,29 @@ TEST(Kernel, ExtremeValues) {
 }
 
 // A sum exactly at the threshold escapes. No real view meets the threshold
-// exactly, so the test sets it to a sum it knows: c = -2 sums to 4 at once.
+// exactly, so the test sets it to a sum it knows: c = -2 sums to 4 at once,
+// and stays at 4. Points that escape on the first step whatever the
+// threshold (c = 3) share the first vectors, so that a batch is not left
+// before the comparison is made.
 TEST(Kernel, ASumEqualToTheThresholdEscapes) {
-  using Path = void (*)(const float*, const float*, int, int32_t, double, int32_t*, float*);
-  std::vector<Path> paths = {detail::iteratePointsPortable};
-  if (kernelPathAvailable(KernelPath::kAvx2))
-    paths.push_back([](const float* cx, const float* cy, int n, int32_t limit, double threshold, int32_t* conta,
-                       float* modulo) {
-      detail::iteratePointsAvx2(cx, cy, n, limit, threshold, InsideModulus::kExact, false, conta, modulo);
-    });
-  for (Path iterate : paths) {
-    std::vector<float> cx(20, -2.0f), cy(20, 0.0f);
-    std::vector<int32_t> conta(20);
-    std::vector<float> modulo(20);
-    iterate(cx.data(), cy.data(), 20, 50, 4.0, conta.data(), modulo.data());
-    for (int k = 0; k < 20; ++k) EXPECT_EQ(conta[k], 1) << k;
-    iterate(cx.data(), cy.data(), 20, 50, std::nextafter(4.0, 8.0), conta.data(), modulo.data());
-    for (int k = 0; k < 20; ++k) EXPECT_EQ(conta[k], 50) << k;
+  constexpr int kCount = 40;
+  std::vector<float> cx(kCount), cy(kCount, 0.0f);
+  for (int k = 0; k < kCount; ++k) cx[k] = k % 3 == 1 ? -2.0f : 3.0f;
+  for (const PathUnderTest& path : vectorPathsUnderTest()) {
+    const TargetInUse inUse(path);
+    for (const bool looks : {false, true})
+      for (const double threshold : {4.0, std::nextafter(4.0, 8.0)}) {
+        std::vector<int32_t> conta(kCount);
+        std::vector<float> modulo(kCount);
+        detail::laneKernelFor(path.path).iterate(cx.data(), cy.data(), kCount, 600, threshold, InsideModulus::kExact,
+                                                 looks, conta.data(), modulo.data());
+        for (int k = 0; k < kCount; ++k) {
+          const int32_t expected = cx[k] == 3.0f || threshold == 4.0 ? 1 : 600;
+          EXPECT_EQ(conta[k], expected) << path.name << " threshold " << threshold << " looks " << looks << " point "
+                                        << k;
+        }
+      }
   }
-  if (!kernelPathAvailable(KernelPath::kAvx2)) GTEST_SKIP() << "no AVX2 on this processor: its path is not checked";
 }
 
 // Points inside the set between runs of quick escapes, so that points start

@@ -33,8 +33,8 @@ TEST_P(StartViewMapping, ColumnsAndRowsSpanTheSquareAt220) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, StartViewMapping,
-                         ::testing::Values(MappingCase{0, -2.0f}, MappingCase{110, 0.0f},
-                                           MappingCase{220, 2.0f}, MappingCase{55, -1.0f}));
+                         ::testing::Values(MappingCase{0, -2.0f}, MappingCase{110, 0.0f}, MappingCase{220, 2.0f},
+                                           MappingCase{55, -1.0f}));
 
 TEST(Mapping, MultipliesBeforeDividing) {
   // (11 * 4) / 223 and 11 * (4 / 223) differ in the last bit of a float.

@@ -1,11 +1,11 @@
+#include "engine/rounding.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
-
-#include "engine/rounding.h"
 
 namespace esplora {
 namespace {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/kernel.h"
+#include "engine/proof_bounds.h"
+#include "support/kernel_paths_under_test.h"
 
 namespace esplora {
 namespace {
@@ -46,58 +48,92 @@ const Area kAreas[] = {
     {"bulb2_long", -1.2521f, -0.0021f, 0.0042f, 40, 33030},
 };
 
-// Looks run batch by batch on the AVX2 path; each point must still give the
+// Looks run batch by batch on every target; each point must still give the
 // escape loop's conta, and its modulus where it escaped, or exactly where
 // the caller asks for it.
 TEST(LookingForCycles, AgreesWithTheEscapeLoopHuggingTheBoundary) {
-  if (!kernelPathAvailable(KernelPath::kAvx2)) GTEST_SKIP() << "no AVX2 on this processor: the looks are not run";
-  long long stopped = 0;
-  for (const Area& area : kAreas) {
-    for (int i = 0; i <= area.size; ++i) {
-      std::vector<float> cx(area.size + 1), cy(area.size + 1);
-      for (int j = 0; j <= area.size; ++j) {
-        cx[j] = area.left + (static_cast<float>(i) * area.side) / static_cast<float>(area.size);
-        cy[j] = area.top + (static_cast<float>(j) * area.side) / static_cast<float>(area.size);
-      }
-      const int n = area.size + 1;
-      for (InsideModulus inside : {InsideModulus::kBelowTwo, InsideModulus::kExact}) {
-        std::vector<int32_t> conta(n, -7);
-        std::vector<float> modulo(n, -7.0f);
-        iteratePointsLookingForCycles(KernelPath::kAvx2, cx.data(), cy.data(), n, area.limit, inside, conta.data(),
-                                      modulo.data());
-        for (int j = 0; j < n; ++j) {
-          int32_t c;
-          float m;
-          escapeLoop(cx[j], cy[j], area.limit, c, m);
-          ASSERT_EQ(conta[j], c) << area.name << " " << cx[j] << " " << cy[j] << "i";
-          ASSERT_EQ(modulo[j] >= 2.0f, m >= 2.0f) << area.name << " " << cx[j] << " " << cy[j] << "i";
-          if (m >= 2.0f || inside == InsideModulus::kExact) {
-            ASSERT_EQ(std::memcmp(&modulo[j], &m, sizeof m), 0) << area.name << " " << cx[j] << " " << cy[j] << "i";
+  for (const PathUnderTest& path : vectorPathsUnderTest()) {
+    const TargetInUse inUse(path);
+    long long stopped = 0;
+    for (const Area& area : kAreas) {
+      for (int i = 0; i <= area.size; ++i) {
+        std::vector<float> cx(area.size + 1), cy(area.size + 1);
+        for (int j = 0; j <= area.size; ++j) {
+          cx[j] = area.left + (static_cast<float>(i) * area.side) / static_cast<float>(area.size);
+          cy[j] = area.top + (static_cast<float>(j) * area.side) / static_cast<float>(area.size);
+        }
+        const int n = area.size + 1;
+        for (InsideModulus inside : {InsideModulus::kBelowTwo, InsideModulus::kExact}) {
+          std::vector<int32_t> conta(n, -7);
+          std::vector<float> modulo(n, -7.0f);
+          iteratePointsLookingForCycles(path.path, cx.data(), cy.data(), n, area.limit, inside, conta.data(),
+                                        modulo.data());
+          for (int j = 0; j < n; ++j) {
+            int32_t c;
+            float m;
+            escapeLoop(cx[j], cy[j], area.limit, c, m);
+            ASSERT_EQ(conta[j], c) << path.name << " " << area.name << " " << cx[j] << " " << cy[j] << "i";
+            ASSERT_EQ(modulo[j] >= 2.0f, m >= 2.0f) << area.name << " " << cx[j] << " " << cy[j] << "i";
+            if (m >= 2.0f || inside == InsideModulus::kExact) {
+              ASSERT_EQ(std::memcmp(&modulo[j], &m, sizeof m), 0) << area.name << " " << cx[j] << " " << cy[j] << "i";
+            }
+            stopped += m < 2.0f && modulo[j] != m;
           }
-          stopped += m < 2.0f && modulo[j] != m;
         }
       }
     }
+    EXPECT_GT(stopped, 10000) << path.name << ": points held by disks are stopped, not iterated";
   }
-  EXPECT_GT(stopped, 10000) << "points held by disks are stopped, not iterated";
 }
 
 // provenLanes on its own: a lane that escapes within the look is never
 // proven, and an exact cycle gives the value at the limit.
 TEST(ProvenLanes, ExactCyclesGiveTheValueAtTheLimit) {
   // c = -1: 0, -1, 0, -1, ... from z = -1 on, a cycle of two.
-  const double cx[kProbeLanes] = {-1, -1, 0.3, -2.5}, cy[kProbeLanes] = {0, 0, 0, 0};
-  const double zx[kProbeLanes] = {-1, -1, 0.3, -2.5}, zy[kProbeLanes] = {0, 0, 0, 0};
-  double last[kProbeLanes] = {};
+  const double cx[kMaxProbeLanes] = {-1, -1, 0.3, -2.5}, cy[kMaxProbeLanes] = {0, 0, 0, 0};
+  const double zx[kMaxProbeLanes] = {-1, -1, 0.3, -2.5}, zy[kMaxProbeLanes] = {0, 0, 0, 0};
+  double last[kMaxProbeLanes] = {};
   const double threshold = 3.99999976158142;
   for (int32_t stepsLeft : {1, 2, 7, 10}) {
-    const int proven = provenLanes(cx, cy, zx, zy, 0xF, stepsLeft, false, threshold, last);
+    const int proven = provenLanes(cx, cy, zx, zy, 4, 0xF, stepsLeft, false, threshold, last);
     EXPECT_EQ(proven, 0x3) << "0.3 escapes after a few steps, -2.5 at once";
     const double expected = stepsLeft % 2 ? 0.0 : 1.0;  // z at the limit: 0 or -1
     EXPECT_EQ(last[0], expected) << stepsLeft;
     EXPECT_EQ(last[1], expected) << stepsLeft;
   }
-  EXPECT_EQ(provenLanes(cx, cy, zx, zy, 0x2, 5, false, threshold, last), 0x2) << "only the lanes asked about";
+  EXPECT_EQ(provenLanes(cx, cy, zx, zy, 4, 0x2, 5, false, threshold, last), 0x2) << "only the lanes asked about";
+}
+
+// A group of two lanes looks at two orbits only.
+TEST(ProvenLanes, ANarrowGroupLooksAtItsOwnLanes) {
+  const double cx[2] = {-1, 0.3}, cy[2] = {0, 0}, zx[2] = {-1, 0.3}, zy[2] = {0, 0};
+  double last[2] = {};
+  EXPECT_EQ(provenLanes(cx, cy, zx, zy, 2, 0x3, 4, false, 3.99999976158142, last), 0x1);
+  EXPECT_EQ(last[0], 1.0);
+}
+
+// The cycle of disks at the edges of its rounding margins, where no real
+// view comes. c = 0 has the fixed point 0: a disk of radius r around it
+// steps into one of radius r^2 + 2 kStepError, raised, so r must exceed
+// twice the step's rounding bound; and z must lie in the first disk by the
+// raised distance.
+TEST(CycleOfDisks, KeepsItsRoundingMargins) {
+  const double twice = 2 * proof::kStepError;
+  for (int period : {1, 3}) {
+    EXPECT_FALSE(detail::cycleOfDisksHolds(0, 0, 0, 0, twice * (1 - 0x1p-20), period, 0, 0)) << period;
+    EXPECT_FALSE(detail::cycleOfDisksHolds(0, 0, 0, 0, proof::kStepError * 1.5, period, 0, 0)) << period;
+    EXPECT_TRUE(detail::cycleOfDisksHolds(0, 0, 0, 0, twice * (1 + 0x1p-20), period, 0, 0)) << period;
+  }
+  // And the last disk is raised before it is compared with the first: here
+  // it comes to 2^-46 (1 + 5 2^-48) rounded, within r, but not once raised.
+  EXPECT_FALSE(detail::cycleOfDisksHolds(0, 0, 0, 0, 0x1p-46 * (1 + 11 * 0x1p-49), 1, 0, 0));
+  EXPECT_TRUE(detail::cycleOfDisksHolds(0, 0, 0, 0, 0x1p-46 * (1 + 7 * 0x1p-48), 1, 0, 0));
+  // z at distance r(1 - 2^-50) from the centre is inside, but not by the margin.
+  const double r = 0x1p-30;
+  EXPECT_FALSE(detail::cycleOfDisksHolds(0, 0, 0, 0, r, 1, r * (1 - 0x1p-50), 0));
+  EXPECT_TRUE(detail::cycleOfDisksHolds(0, 0, 0, 0, r, 1, r * (1 - 0x1p-46), 0));
+  // A true cycle of two: c = -1 goes 0, -1, 0.
+  EXPECT_TRUE(detail::cycleOfDisksHolds(-1, 0, 0, 0, 0x1p-10, 2, 0, 0));
 }
 
 }  // namespace

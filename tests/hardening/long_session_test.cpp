@@ -35,7 +35,7 @@ TEST(LongSession, TheLimitCarriesOnPastSixteenBits) {
   const float zero = 0;
   int32_t conta = 0;
   float modulo = 1;
-  iteratePoints(fastestKernelPath(), &zero, &zero, 1, form.var.maxiter, InsideModulus::kExact, &conta, &modulo);
+  iteratePoints(KernelPath::kBest, &zero, &zero, 1, form.var.maxiter, InsideModulus::kExact, &conta, &modulo);
   EXPECT_EQ(conta, 33030);
   EXPECT_EQ(indice2D(conta), 16 * (33030 % 8) + 1);
 }

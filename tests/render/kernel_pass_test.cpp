@@ -6,6 +6,7 @@
 #include "render/disegnamandelbrot.h"
 #include "render/espandi.h"
 #include "support/fake_window.h"
+#include "support/kernel_paths_under_test.h"
 #include "support/plain_view_pass.h"
 #include "support/reference_passes.h"
 #include "support/scratch_dir.h"
@@ -54,13 +55,13 @@ TEST_P(PassThroughKernel, ViewPassMatchesThePointByPointPass) {
   testing::referenceViewPass(reference);
   const auto referenceFile = readBytes("uffa.bmp");
 
-  for (KernelPath path : {KernelPath::kScalar, KernelPath::kPortable, KernelPath::kAvx2}) {
-    if (!kernelPathAvailable(path)) GTEST_SKIP() << "no AVX2 on this processor: its path is not checked";
+  for (const PathUnderTest& path : pathsUnderTest()) {
+    const TargetInUse inUse(path);
     FakeWindow window;
     Form1State form(window);
     prepare(form, window);
-    disegnamandelbrot(form, path);
-    const int p = static_cast<int>(path);
+    disegnamandelbrot(form, path.path);
+    const std::string& p = path.name;
     EXPECT_EQ(form.Pic1.retainedImage(), reference.Pic1.retainedImage()) << p;
     EXPECT_EQ(form.Pic1.shownImage(), reference.Pic1.shownImage()) << p;
     EXPECT_EQ(form.Pic2.shownImage(), reference.Pic2.shownImage()) << p;
@@ -77,13 +78,13 @@ TEST_P(PassThroughKernel, EnlargedPassMatchesThePointByPointPass) {
   prepare(reference, referenceWindow);
   testing::referenceEnlargedPass(reference);
 
-  for (KernelPath path : {KernelPath::kScalar, KernelPath::kPortable, KernelPath::kAvx2}) {
-    if (!kernelPathAvailable(path)) GTEST_SKIP() << "no AVX2 on this processor: its path is not checked";
+  for (const PathUnderTest& path : pathsUnderTest()) {
+    const TargetInUse inUse(path);
     FakeWindow window;
     Form1State form(window);
     prepare(form, window);
-    Cmdespandi_Click(form, path);
-    const int p = static_cast<int>(path);
+    Cmdespandi_Click(form, path.path);
+    const std::string& p = path.name;
     EXPECT_EQ(form.Picesp.shownImage(), reference.Picesp.shownImage()) << p;
     EXPECT_TRUE(bitsEqual(form.var, reference.var)) << p;
     EXPECT_EQ(window.log, referenceWindow.log) << p;
@@ -127,13 +128,13 @@ TEST_P(AgainstThePlainPass, PanelsFileAndWorkingValues) {
   const std::vector<uint32_t> picture = testing::plain::viewPass(expected, 223, scene.colour, scene.aspect);
   const std::vector<unsigned char> file = testing::plain::bitmap(picture, 223, 223);
 
-  for (KernelPath path : {KernelPath::kScalar, KernelPath::kPortable, KernelPath::kAvx2}) {
-    if (!kernelPathAvailable(path)) GTEST_SKIP() << "no AVX2 on this processor: its path is not checked";
-    SCOPED_TRACE(static_cast<int>(path));
+  for (const PathUnderTest& path : pathsUnderTest()) {
+    const TargetInUse inUse(path);
+    SCOPED_TRACE(path.name);
     FakeWindow window;
     Form1State form(window);
     prepare(form, window);
-    disegnamandelbrot(form, path);
+    disegnamandelbrot(form, path.path);
 
     EXPECT_EQ(form.Pic1.retainedImage().pixels, picture);
     EXPECT_EQ(form.Pic1.shownImage().pixels, picture);
