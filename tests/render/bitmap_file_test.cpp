@@ -100,6 +100,22 @@ TEST_F(PictureFile, HonoursTheUmaskLikeAnOrdinaryFile) {
   }
 }
 
+// Reading the umask means setting it; a writer that did so and forgot to put
+// it back would give the next picture, and every later file of the process,
+// the wrong mode.
+TEST_F(PictureFile, LeavesTheUmaskAsItFoundIt) {
+  const mode_t old = ::umask(022);
+  unsigned modes[2];
+  for (unsigned& mode : modes)
+    mode = writeBitmap("uffa.bmp", first, scratch)
+               ? static_cast<unsigned>(fs::status("uffa.bmp").permissions() & fs::perms::all)
+               : 0;
+  const mode_t after = ::umask(old);
+  EXPECT_EQ(modes[0], 0644u) << "first picture: " << std::oct << modes[0];
+  EXPECT_EQ(modes[1], 0644u) << "second picture: " << std::oct << modes[1];
+  EXPECT_EQ(after, mode_t{022}) << "umask left at " << std::oct << after;
+}
+
 // The descriptors of this process, as the kernel lists them.
 size_t openDescriptors() {
   return static_cast<size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));

@@ -56,6 +56,23 @@ TEST_F(Accessibility, AListOpensAndShowsItsFieldAndItemsToAScreenReader) {
   EXPECT_EQ(form->Combo2->selectedIndex(), -1) << "opening and closing chooses nothing";
 }
 
+// A screen reader may offer "press" rather than "show menu" to open a list.
+TEST_F(Accessibility, ThePressActionOpensAndClosesAListToo) {
+  for (ListBox* list : {form->Combo1, form->Combo2}) {
+    SCOPED_TRACE(list->objectName().toStdString());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(face, nullptr);
+    QAccessibleActionInterface* actions = face->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(list->view()->isVisible());
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(list->view()->isVisible());
+    EXPECT_EQ(list->selectedIndex(), -1) << "opening and closing chooses nothing";
+  }
+}
+
 // A control's description is the help text the guide label shows for it:
 // on a pointer move over it, or for a list, when it gets the focus.
 TEST_F(Accessibility, EachControlDescribesItselfWithItsHelpText) {

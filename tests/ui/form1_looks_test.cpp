@@ -83,6 +83,50 @@ TEST_F(Looks, APressedButtonIsSunkenWithItsCaptionMovedDownAndRight) {
   }
 }
 
+// How many pixels of `colour` lie on each side (top, bottom, left, right) of
+// the rectangle `inset` pixels inside the image's edge, and how long the
+// sides are.
+struct Ring {
+  int on[4] = {};
+  int length[4] = {};
+};
+
+Ring ringAt(const QImage& image, int inset, QColor colour) {
+  const int right = image.width() - 1 - inset;
+  const int bottom = image.height() - 1 - inset;
+  const auto is = [&](int x, int y) { return QColor::fromRgb(image.pixel(x, y)) == colour; };
+  Ring ring;
+  for (int x = inset; x <= right; ++x) {
+    ring.on[0] += is(x, inset);
+    ring.on[1] += is(x, bottom);
+  }
+  for (int y = inset; y <= bottom; ++y) {
+    ring.on[2] += is(inset, y);
+    ring.on[3] += is(right, y);
+  }
+  ring.length[0] = ring.length[1] = right - inset + 1;
+  ring.length[2] = ring.length[3] = bottom - inset + 1;
+  return ring;
+}
+
+TEST_F(Looks, AFocusedButtonShowsADottedMarkInsideItsEdge) {
+  const QColor captionColour = QApplication::palette().color(QPalette::ButtonText);
+  const char* sides[] = {"top", "bottom", "left", "right"};
+  for (QPushButton* button : buttons()) {
+    SCOPED_TRACE(button->objectName().toStdString());
+    ASSERT_FALSE(button->hasFocus());
+    const Ring atRest = ringAt(shot(button), 4, captionColour);
+    button->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(button->hasFocus());
+    const Ring focused = ringAt(shot(button), 4, captionColour);
+    for (int side = 0; side < 4; ++side) {
+      EXPECT_EQ(atRest.on[side], 0) << sides[side] << " at rest";
+      // Dotted: every few pixels along the whole side.
+      EXPECT_GE(focused.on[side], focused.length[side] / 4) << sides[side] << " with the focus";
+    }
+  }
+}
+
 TEST_F(Looks, TheListsArrowButtonKeepsTheSystemsButtonColour) {
   for (ListBox* list : {form->Combo1, form->Combo2}) {
     SCOPED_TRACE(list->objectName().toStdString());

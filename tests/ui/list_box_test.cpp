@@ -95,5 +95,46 @@ TEST_F(Lists, TypedNamesStayTextWhenTheFocusMovesOn) {
   }
 }
 
+// Typing into a chosen item's name drops the choice and puts the typed text
+// back: the cursor must come back too, just after the typed letter.
+TEST_F(Lists, TypingIntoAChosenNameLeavesTheCursorAfterTheTypedLetter) {
+  struct Case {
+    std::vector<Qt::Key> moves;
+    const char* field;
+    int cursor;
+  };
+  const Case cases[] = {{{Qt::Key_Home}, "xVerde", 1}, {{Qt::Key_Home, Qt::Key_Right, Qt::Key_Right}, "Vexrde", 3}};
+  ListBox* list = form->Combo1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    list->setFocus();
+    type(list, "-");  // from no item
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(list->currentText(), "Verde");
+    for (Qt::Key key : c.moves) QTest::keyClick(list->lineEdit(), key);
+    QTest::keyClicks(list->lineEdit(), "x");
+    EXPECT_EQ(list->selectedIndex(), -1);
+    EXPECT_EQ(list->lineEdit()->text().toStdString(), c.field);
+    EXPECT_EQ(list->lineEdit()->cursorPosition(), c.cursor);
+  }
+}
+
+// The field completes nothing: a typed beginning of a name stays as typed,
+// and the focus moving on chooses no item.
+TEST_F(Lists, ATypedBeginningOfANameIsNotCompleted) {
+  const std::pair<ListBox*, const char*> cases[] = {{form->Combo1, "Ve"}, {form->Combo2, "3"}};
+  for (const auto& [list, typed] : cases) {
+    SCOPED_TRACE(list->objectName().toStdString() + " " + typed);
+    list->setFocus();
+    type(list, typed);
+    EXPECT_EQ(list->lineEdit()->text().toStdString(), typed);
+    EXPECT_FALSE(list->lineEdit()->hasSelectedText()) << list->lineEdit()->selectedText().toStdString();
+    form->Command1->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(list->lineEdit()->text().toStdString(), typed) << "after the focus moved on";
+    EXPECT_EQ(list->selectedIndex(), -1);
+  }
+}
+
 }  // namespace
 }  // namespace esplora
