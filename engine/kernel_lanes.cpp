@@ -259,7 +259,13 @@ int iterate(const float* cx, const float* cy, int count, int32_t maxiter, double
         hn::Store(ny, d, groups.zy[g]);
         asm("" : "+m"(groups.zx[g]), "+m"(groups.zy[g]));
       }
+#if HWY_TARGET == HWY_SSSE3
+      // No comparison of 64-bit integers before SSE4.2: Highway's stands-in
+      // takes several instructions, the doubles' one.
+      any = hn::Or(any, hn::BitCast(di, hn::VecFromMask(d, hn::Ge(sum, limit))));
+#else
       any = hn::Or(any, hn::VecFromMask(di, hn::Gt(hn::BitCast(di, sum), below)));
+#endif
     }
     ++step;
     const bool due = step == groups.deadline;

@@ -169,5 +169,34 @@ INSTANTIATE_TEST_SUITE_P(
                       Scene{"InsideTheSetViolet", -0.5f, -0.25f, 0.3f, 60, kViola, 1}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// Deep in, every column of a pass rounds to one real part, so the last
+// column of a view pass and the first of the next pass are the same floats;
+// the next pass has its own rows and limit, and must iterate its first
+// column whatever the buffers hold from before.
+TEST(PassesInARow, TheNextPassIteratesItsFirstColumnAnew) {
+  testing::ScratchDir dir;
+  for (const PathUnderTest& path : pathsUnderTest()) {
+    const TargetInUse inUse(path);
+    const auto atTheView = [](Form1State& form) {
+      form.var.sinistra = -0.75f;
+      form.var.alto = 0.1f;
+      form.var.lato = 1e-8f;
+      form.var.maxiter = 300;
+    };
+    FakeWindow window;
+    Form1State afterAView(window);
+    atTheView(afterAView);
+    disegnamandelbrot(afterAView, path.path);
+    Cmdespandi_Click(afterAView, path.path);
+
+    FakeWindow freshWindow;
+    Form1State fresh(freshWindow);
+    atTheView(fresh);
+    fresh.var.maxiter = afterAView.var.maxiter;
+    Cmdespandi_Click(fresh, path.path);
+    EXPECT_EQ(afterAView.Picesp.shownImage(), fresh.Picesp.shownImage()) << path.name;
+  }
+}
+
 }  // namespace
 }  // namespace esplora
