@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iostream>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/calcolapunto.h"
@@ -200,6 +203,49 @@ TEST(Kernel, CountsThatAreNotWholeVectors) {
     p.cy.assign(all.cy.begin(), all.cy.begin() + n);
     expectSameAsCalcolapunto(p, 70);
   }
+}
+
+// The paths run only targets this processor has: the best one first, and
+// the narrowest one of two doubles a vector where there is one. Where the
+// compiler can ask the processor itself, its answer bounds the list.
+TEST(KernelTargets, ThePathsRunTargetsThisProcessorHas) {
+  const std::vector<int64_t> targets = kernelTargets();
+  ASSERT_FALSE(targets.empty());
+  EXPECT_EQ(kernelTargetOf(KernelPath::kBest), targets.front());
+  EXPECT_EQ(kernelTargetOf(KernelPath::kScalar), 0);
+  const int64_t narrowest = kernelTargetOf(KernelPath::kNarrowest);
+  EXPECT_NE(std::find(targets.begin(), targets.end(), narrowest), targets.end());
+  int least = 0;
+  for (const int64_t target : targets)
+    if (kernelTargetLanes(target) >= 2 && (least == 0 || kernelTargetLanes(target) < least))
+      least = kernelTargetLanes(target);
+  if (least > 0) {
+    EXPECT_EQ(kernelTargetLanes(narrowest), least);
+  }
+#if defined(__x86_64__) || defined(__i386__)
+  const auto has = [&](const char* name) {
+    for (const int64_t target : targets)
+      if (std::string(kernelTargetName(target)) == name) return true;
+    return false;
+  };
+  if (!__builtin_cpu_supports("avx2")) {
+    EXPECT_FALSE(has("AVX2"));
+  }
+  if (!__builtin_cpu_supports("ssse3")) {
+    EXPECT_FALSE(has("SSSE3"));
+  }
+#endif
+  std::cout << "best target " << kernelTargetName(kernelTargetOf(KernelPath::kBest)) << ", narrowest "
+            << kernelTargetName(narrowest) << "\n";
+}
+
+TEST(KernelTargets, ATargetChosenForTheBestPathIsTheOneItRuns) {
+  for (const int64_t target : kernelTargets()) {
+    useKernelTarget(target);
+    EXPECT_EQ(kernelTargetOf(KernelPath::kBest), target) << kernelTargetName(target);
+  }
+  useKernelTarget(0);
+  EXPECT_EQ(kernelTargetOf(KernelPath::kBest), kernelTargets().front());
 }
 
 }  // namespace
