@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/kernel.h"
@@ -50,40 +51,45 @@ const Area kAreas[] = {
 
 // Looks run batch by batch on every target; each point must still give the
 // escape loop's conta, and its modulus where it escaped, or exactly where
-// the caller asks for it.
+// the caller asks for it. The escape loop runs once a column, for every
+// target: it is most of the test's time, under an emulator most of all.
 TEST(LookingForCycles, AgreesWithTheEscapeLoopHuggingTheBoundary) {
-  for (const PathUnderTest& path : vectorPathsUnderTest()) {
-    const TargetInUse inUse(path);
-    long long stopped = 0;
-    for (const Area& area : kAreas) {
-      for (int i = 0; i <= area.size; ++i) {
-        std::vector<float> cx(area.size + 1), cy(area.size + 1);
-        for (int j = 0; j <= area.size; ++j) {
-          cx[j] = area.left + (static_cast<float>(i) * area.side) / static_cast<float>(area.size);
-          cy[j] = area.top + (static_cast<float>(j) * area.side) / static_cast<float>(area.size);
-        }
-        const int n = area.size + 1;
+  const std::vector<PathUnderTest> paths = vectorPathsUnderTest();
+  std::vector<long long> stopped(paths.size());
+  for (const Area& area : kAreas) {
+    const int n = area.size + 1;
+    for (int i = 0; i <= area.size; ++i) {
+      std::vector<float> cx(n), cy(n), m(n);
+      std::vector<int32_t> c(n);
+      for (int j = 0; j < n; ++j) {
+        cx[j] = area.left + (static_cast<float>(i) * area.side) / static_cast<float>(area.size);
+        cy[j] = area.top + (static_cast<float>(j) * area.side) / static_cast<float>(area.size);
+        escapeLoop(cx[j], cy[j], area.limit, c[j], m[j]);
+      }
+      for (size_t p = 0; p < paths.size(); ++p) {
+        const TargetInUse inUse(paths[p]);
         for (InsideModulus inside : {InsideModulus::kBelowTwo, InsideModulus::kExact}) {
           std::vector<int32_t> conta(n, -7);
           std::vector<float> modulo(n, -7.0f);
-          iteratePointsLookingForCycles(path.path, cx.data(), cy.data(), n, area.limit, inside, conta.data(),
+          iteratePointsLookingForCycles(paths[p].path, cx.data(), cy.data(), n, area.limit, inside, conta.data(),
                                         modulo.data());
           for (int j = 0; j < n; ++j) {
-            int32_t c;
-            float m;
-            escapeLoop(cx[j], cy[j], area.limit, c, m);
-            ASSERT_EQ(conta[j], c) << path.name << " " << area.name << " " << cx[j] << " " << cy[j] << "i";
-            ASSERT_EQ(modulo[j] >= 2.0f, m >= 2.0f) << area.name << " " << cx[j] << " " << cy[j] << "i";
-            if (m >= 2.0f || inside == InsideModulus::kExact) {
-              ASSERT_EQ(std::memcmp(&modulo[j], &m, sizeof m), 0) << area.name << " " << cx[j] << " " << cy[j] << "i";
+            const auto where = [&] {
+              return paths[p].name + " " + area.name + " " + std::to_string(cx[j]) + " " + std::to_string(cy[j]) + "i";
+            };
+            ASSERT_EQ(conta[j], c[j]) << where();
+            ASSERT_EQ(modulo[j] >= 2.0f, m[j] >= 2.0f) << where();
+            if (m[j] >= 2.0f || inside == InsideModulus::kExact) {
+              ASSERT_EQ(std::memcmp(&modulo[j], &m[j], sizeof m[j]), 0) << where();
             }
-            stopped += m < 2.0f && modulo[j] != m;
+            stopped[p] += m[j] < 2.0f && modulo[j] != m[j];
           }
         }
       }
     }
-    EXPECT_GT(stopped, 10000) << path.name << ": points held by disks are stopped, not iterated";
   }
+  for (size_t p = 0; p < paths.size(); ++p)
+    EXPECT_GT(stopped[p], 10000) << paths[p].name << ": points held by disks are stopped, not iterated";
 }
 
 // provenLanes on its own: a lane that escapes within the look is never
