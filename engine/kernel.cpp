@@ -97,11 +97,7 @@ int iterate(KernelPath path, const float* cx, const float* cy, int count, int32_
 }  // namespace
 
 bool kernelPathAvailable(KernelPath path) {
-#if defined(__x86_64__)
   if (path == KernelPath::kAvx2) return __builtin_cpu_supports("avx2");
-#else
-  if (path == KernelPath::kAvx2) return false;
-#endif
   return true;
 }
 
