@@ -1,0 +1,19 @@
+# What the cross toolchains share: Debian's cross compiler for
+# ESPLORA_CROSS_TRIPLE, its C library under /usr/<triple>, GoogleTest and
+# Highway built for the target by scripts/setup-cross-libs, and qemu-user
+# to run what is built, so that ctest runs the tests as they are.
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_C_COMPILER ${ESPLORA_CROSS_TRIPLE}-gcc)
+set(CMAKE_CXX_COMPILER ${ESPLORA_CROSS_TRIPLE}-g++)
+
+set(ESPLORA_CROSS_PREFIX "${CMAKE_CURRENT_LIST_DIR}/../../build/cross-libs/${ESPLORA_CROSS_TRIPLE}"
+    CACHE PATH "GoogleTest and Highway built for the target")
+set(CMAKE_FIND_ROOT_PATH "${ESPLORA_CROSS_PREFIX}" /usr/${ESPLORA_CROSS_TRIPLE})
+# Build tools come from this machine; libraries, headers and CMake packages
+# only from the target's folders, never the machine's own.
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${CMAKE_SYSTEM_PROCESSOR}-static -L /usr/${ESPLORA_CROSS_TRIPLE})
