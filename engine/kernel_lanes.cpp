@@ -19,6 +19,10 @@
 #endif
 #endif
 
+// Highway's portable target too, wherever the best target does not need
+// it: Highway's NEON wants AES, which some arm64 processors lack.
+#define HWY_COMPILE_ALL_ATTAINABLE
+
 #include <cstdint>
 #include <cstring>
 

@@ -1,3 +1,7 @@
+// The checks are compiled here for Highway's portable target alone: plain
+// doubles, the same on every processor, with no instruction set to match.
+#define HWY_COMPILE_ONLY_SCALAR
+
 #include "engine/first_value_proof.h"
 
 #include <gtest/gtest.h>
