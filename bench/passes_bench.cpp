@@ -15,11 +15,11 @@
 #include "engine/kernel.h"
 #include "engine/mappa.h"
 #include "engine/variabili.h"
+#include "reference/view_passes.h"
 #include "render/bitmap_file.h"
 #include "render/disegnamandelbrot.h"
 #include "render/espandi.h"
 #include "render/point_sweep.h"
-#include "support/reference_passes.h"
 
 namespace esplora {
 namespace {
