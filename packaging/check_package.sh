@@ -30,13 +30,20 @@ for file in usr/bin/esplora-mandelbrot usr/share/applications/$id.desktop usr/sh
   [ -f "$root/$file" ] || fail "the install lacks /$file"
 done
 [ -x "$root/usr/bin/esplora-mandelbrot" ] || fail "the program is not executable"
+# One drawing: every icon is the window's 16 x 16 picture, each of its
+# pixels a square of the icon's size over 16.
+window_icon=$source_dir/ui/esplora-mandelbrot.xpm
 for size in 16 32 48 64 128 256; do
   png=$root/$icons/${size}x${size}/apps/$id.png
   [ -f "$png" ] || fail "no ${size}x${size} icon"
   [ "$(identify -format '%m %wx%h' "$png")" = "PNG ${size}x${size}" ] || fail "the ${size}x${size} icon is $(identify -format '%m %wx%h' "$png")"
+  convert "$window_icon" -scale "${size}x${size}" "$work/window_$size.png"
+  differing=$(compare -metric AE "$work/window_$size.png" "$png" null: 2>&1) || true
+  [ "$differing" = 0 ] || fail "$differing pixels of the ${size}x${size} icon differ from the window's icon"
 done
-[ "$(compare -metric AE "$source_dir/ui/esplora-mandelbrot.xpm" "$root/$icons/16x16/apps/$id.png" null: 2>&1)" = 0 ] ||
-  fail "the 16x16 icon differs from the window's icon"
+rsvg-convert --width 16 --height 16 --output "$work/scalable_16.png" "$root/$icons/scalable/apps/$id.svg"
+differing=$(compare -metric AE "$window_icon" "$work/scalable_16.png" null: 2>&1) || true
+[ "$differing" = 0 ] || fail "$differing pixels of the scalable icon drawn at 16 px differ from the window's icon"
 echo "files: the program, desktop entry, metadata, man page and icons at every size"
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
