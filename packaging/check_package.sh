@@ -46,12 +46,24 @@ differing=$(compare -metric AE "$window_icon" "$work/scalable_16.png" null: 2>&1
 [ "$differing" = 0 ] || fail "$differing pixels of the scalable icon drawn at 16 px differ from the window's icon"
 echo "files: the program, desktop entry, metadata, man page and icons at every size"
 
-desktop-file-validate "$desktop" || fail "desktop-file-validate"
+# Debian 12's desktop-file-validate (0.26) predates SingleMainWindow, a key
+# of the entry format's version 1.5, and rejects it; lintian knows it.
+grep -v '^SingleMainWindow=' "$desktop" >"$work/$id.desktop"
+desktop-file-validate "$work/$id.desktop" || fail "desktop-file-validate"
 grep -qx "Exec=esplora-mandelbrot" "$desktop" || fail "the desktop entry starts another command"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry names another icon"
+grep -qx "StartupNotify=true" "$desktop" || fail "the desktop entry does not ask for startup notification"
+grep -qx "SingleMainWindow=true" "$desktop" || fail "the desktop entry does not say the program has one window"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
 # The whole tree too: the metadata's desktop entry must be there.
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+
+# The screenshot the metadata shows is the README's, as scripts/screenshot
+# makes it.
+screenshot=$(sed -n 's|.*<image type="source">\(.*\)</image>.*|\1|p' "$metainfo")
+[ "${screenshot##*/raw/main/}" = docs/screenshot.png ] || fail "the metadata's screenshot is $screenshot"
+grep -qF '](docs/screenshot.png)' "$source_dir/README.md" || fail "the README shows another screenshot"
+grep -q '<url type="bugtracker">https://' "$metainfo" || fail "the metadata names no bug tracker"
 
 # One version: the metadata's newest release, the man page's and the Debian
 # changelog's upstream version are the build's.
