@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The passes and the kernel, each on the plain transcription of the escape
 // loop ("scalar"), on the fastest kernel path here ("fast") and on the
 // portable path ("portable"), in one run, so that their ratios are measured

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Built with -mavx2 (and without -mfma: every product and sum is rounded on
 // its own, as in calcolapunto). Only called where the processor has AVX2.
 // No standard-library inline functions here: an out-of-line copy built for

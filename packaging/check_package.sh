@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build tree into a scratch root under /usr, as the Debian
 # package does, and checks what a user's desktop meets there: the desktop
 # entry and the AppStream metadata, the icons, the man page, the version,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the window's 16 x 16 XPM icon as a scalable SVG, pixel for pixel:
 # the menu, the dock and the title bar then show one picture at any size.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures the project with hostile CXXFLAGS in the environment, as a
 # distribution's build might pass them, and checks that every source file of
 # the program is still compiled with -ffp-contract=off and -fno-fast-math
