@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The passes and the kernel, each on the plain transcription of the escape
 // loop ("scalar"), on the best target of the vector kernel here ("best") and
 // on its narrowest target of two doubles a vector ("narrowest"), in one run,
@@ -15,11 +16,11 @@
 #include "engine/kernel.h"
 #include "engine/mappa.h"
 #include "engine/variabili.h"
+#include "reference/view_passes.h"
 #include "render/bitmap_file.h"
 #include "render/disegnamandelbrot.h"
 #include "render/espandi.h"
 #include "render/point_sweep.h"
-#include "support/reference_passes.h"
 
 namespace esplora {
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/first_value_proof.h"
 
 #include "engine/lane_kernel.h"

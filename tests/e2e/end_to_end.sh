@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program in an X server, acts on it as a user would with
 # xdotool, and checks uffa.bmp and a screenshot of the two left panels
 # against the same actions replayed without a display. The screenshot also

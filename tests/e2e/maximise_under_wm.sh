@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under Openbox in an X server. Openbox offers a
 # maximise button and a title-bar double-click in spite of the window's
 # hints: both must leave the window at its size and place. A plain X client

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays a user's actions on the window's handlers, without a display, and
 // leaves the uffa.bmp they produce in the current directory: the picture the
 // real program must match.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a few hundred random clicks, drags (some ending outside the window),
 # list choices and hover moves at the running program in a real X server,
 # for a bounded time. The program must stay alive, still answer, and leave a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any byte string is a sequence of the window's events.
 // A broken promise aborts; the sanitizers catch the rest.
 #include <unistd.h>

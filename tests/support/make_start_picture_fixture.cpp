@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records the start picture as a bitmap, for the fixture that pins it.
 #include <cstdio>
 

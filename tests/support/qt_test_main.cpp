@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // main() for the GoogleTest suites that need a QApplication: off-screen
 // unless told otherwise, with the program's own style and fonts.
 #include <gtest/gtest.h>
