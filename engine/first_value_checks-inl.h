@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks of the first-value proof, on a vector of points, compiled once
 // for every target that includes this file (after its own Highway headers).
 // Only IEEE operations each rounded on its own: no multiply-add. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vector kernel, written once over the lane width and compiled by
 // Highway for every target in the table at the end, each in a namespace of
 // its own with its own instruction set: nothing here is reachable on a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the cross toolchains share: Debian's cross compiler for
 # ESPLORA_CROSS_TRIPLE, its C library under /usr/<triple>, GoogleTest and
 # Highway built for the target by scripts/setup-cross-libs, and qemu-user

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # s390x, big-endian, built with Debian's cross compiler and run under
 # qemu-s390x.
 set(CMAKE_SYSTEM_PROCESSOR s390x)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks are compiled here for Highway's portable target alone: plain
 // doubles, the same on every processor, with no instruction set to match.
 #define HWY_COMPILE_ONLY_SCALAR
