@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "engine/coloremandelbrot.h"
+#include "reference/view_passes.h"
 #include "render/disegnamandelbrot.h"
 #include "render/espandi.h"
 #include "support/fake_window.h"
 #include "support/kernel_paths_under_test.h"
 #include "support/plain_view_pass.h"
-#include "support/reference_passes.h"
 #include "support/scratch_dir.h"
 
 namespace esplora {
