@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The passes and the kernel, each on the plain transcription of the escape
-// loop ("scalar"), on the best target of the vector kernel here ("best") and
-// on its narrowest target of two doubles a vector ("narrowest"), in one run,
-// so that their ratios are measured on the same machine at the same moment.
+// loop ("calcolapunto") and on every target of the vector kernel this processor
+// runs (named after it: "AVX2", "SSSE3", ...), in one run, so that their
+// ratios are measured on the same machine at the same moment.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -160,8 +160,28 @@ void bitmapWrite(benchmark::State& state) {
   for (auto _ : state) writeBitmap(kPictureFile, form.Pic1.retainedImage(), form.buffers.bitmap);
 }
 
-const std::pair<const char*, KernelPath> kVariants[] = {
-    {"scalar", KernelPath::kScalar}, {"best", KernelPath::kBest}, {"narrowest", KernelPath::kNarrowest}};
+// A way to run a benchmark: the scalar loop, or the vector kernel on one
+// target, which the benchmark holds while it runs.
+struct Variant {
+  std::string name;
+  KernelPath path;
+  int64_t target;
+};
+
+std::vector<Variant> variants() {
+  std::vector<Variant> all = {{"calcolapunto", KernelPath::kScalar, 0}};
+  for (const int64_t target : kernelTargets()) all.push_back({kernelTargetName(target), KernelPath::kBest, target});
+  return all;
+}
+
+template <typename Run, typename... Args>
+void registerOn(const std::string& name, Run run, const Variant& variant, Args... args) {
+  benchmark::RegisterBenchmark((name + "/" + variant.name).c_str(), [=](benchmark::State& state) {
+    useKernelTarget(variant.target);
+    run(state, args..., variant.path);
+    useKernelTarget(0);
+  })->Unit(benchmark::kMillisecond);
+}
 
 }  // namespace
 }  // namespace esplora
@@ -172,18 +192,13 @@ int main(int argc, char** argv) {
   std::string dir = (std::filesystem::temp_directory_path() / "esplora-bench-XXXXXX").string();
   if (!::mkdtemp(dir.data()) || ::chdir(dir.c_str()) != 0) return 1;
 
-  benchmark::AddCustomContext("best_target", kernelTargetName(kernelTargetOf(KernelPath::kBest)));
-  benchmark::AddCustomContext("narrowest_target", kernelTargetName(kernelTargetOf(KernelPath::kNarrowest)));
+  benchmark::AddCustomContext("best_target", kernelTargetName(kernelTarget()));
+  const std::vector<Variant> ways = variants();
   for (const View& view : kViews)
-    for (auto [variant, path] : kVariants)
-      benchmark::RegisterBenchmark((std::string("view_kernel/") + view.name + "/" + variant).c_str(), viewKernel, view,
-                                   path)
-          ->Unit(benchmark::kMillisecond);
+    for (const Variant& variant : ways) registerOn(std::string("view_kernel/") + view.name, viewKernel, variant, view);
   benchmark::RegisterBenchmark("view_pass/literal", literalViewPass)->Unit(benchmark::kMillisecond);
-  for (auto [name, run] : {std::pair{"view_pass", viewPass}, {"enlarged_pass", enlargedPass}})
-    for (auto [variant, path] : kVariants)
-      benchmark::RegisterBenchmark((std::string(name) + "/" + variant).c_str(), run, path)
-          ->Unit(benchmark::kMillisecond);
+  for (const Variant& variant : ways) registerOn("view_pass", viewPass, variant);
+  for (const Variant& variant : ways) registerOn("enlarged_pass", enlargedPass, variant);
   benchmark::RegisterBenchmark("bitmap_write", bitmapWrite)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -11,8 +11,8 @@ bool mayHoldProvablePoints(const float* cx, int count) {
   return count > 0 && cx[count - 1] >= kProvableLeast && cx[count - 1] <= kProvableMost;
 }
 
-int provenFirstValues(KernelPath path, const float* cx, const float* cy, int count, int* proven) {
-  return detail::laneKernelFor(path).provenFirstValues(cx, cy, count, proven);
+int provenFirstValues(const float* cx, const float* cy, int count, int* proven) {
+  return detail::provenFirstValuesOnLanes(cx, cy, count, proven);
 }
 
 }  // namespace esplora

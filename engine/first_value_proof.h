@@ -12,9 +12,9 @@ namespace esplora {
 // fail, which says nothing about c. The reasoning is in docs/algorithms.md.
 
 // The indices k < count, in order, of the points so proven, into proven
-// (room for count); their number. On a vector path: a vector of points at a
-// time, each target proving the same points.
-int provenFirstValues(KernelPath path, const float* cx, const float* cy, int count, int* proven);
+// (room for count); their number. A vector of points at a time, on the
+// vector kernel's target, each target proving the same points.
+int provenFirstValues(const float* cx, const float* cy, int count, int* proven);
 
 // Every c that the proof holds for lies in this strip and in the cardioid.
 // The proof needs |w|^2 <= 3/4 (1 - 2|w|) for the fixed point w, so |w| <=

@@ -11,13 +11,11 @@
 namespace esplora {
 namespace {
 
-using detail::laneKernelFor;
-
 // Each returns how many points looks stopped.
 int iterateOnPath(KernelPath path, const float* cx, const float* cy, int count, int32_t maxiter, InsideModulus inside,
                   bool looks, int32_t* conta, float* modulo) {
   if (path != KernelPath::kScalar)
-    return laneKernelFor(path).iterate(cx, cy, count, maxiter, escapeThreshold(), inside, looks, conta, modulo);
+    return detail::iterateLanes(cx, cy, count, maxiter, escapeThreshold(), inside, looks, conta, modulo);
   Variabili v;
   v.maxiter = maxiter;
   for (int k = 0; k < count; ++k) {
@@ -58,7 +56,7 @@ int iterateUnprovenPoints(KernelPath path, const float* cx, const float* cy, int
     return iterateOnPath(path, cx, cy, count, maxiter, InsideModulus::kBelowTwo, looks, conta, modulo);
   thread_local PackedPoints packed;
   packed.resize(count);
-  const int proven = provenFirstValues(path, cx, cy, count, packed.proven.data());
+  const int proven = provenFirstValues(cx, cy, count, packed.proven.data());
   if (proven == 0) return iterateOnPath(path, cx, cy, count, maxiter, InsideModulus::kBelowTwo, looks, conta, modulo);
 
   int n = 0;

@@ -9,9 +9,8 @@ namespace esplora {
 // Ways of iterating many points at once. Every path gives, point for point,
 // the conta and modulo that calcolapunto gives.
 enum class KernelPath {
-  kScalar,     // calcolapunto itself, one point after another
-  kBest,       // the vector kernel on the best target this processor runs
-  kNarrowest,  // the vector kernel on the narrowest target it runs: two doubles a vector
+  kScalar,  // calcolapunto itself, one point after another
+  kBest,    // the vector kernel on the best target this processor runs
 };
 
 // What a caller needs of the points that never escape.
@@ -38,12 +37,13 @@ int iteratePointsLookingForCycles(KernelPath path, const float* cx, const float*
                                   InsideModulus inside, int32_t* conta, float* modulo);
 
 // The instruction sets the vector kernel is built for, as Highway's target
-// bits: those this processor runs, best first.
+// bits: those this processor runs, best first (only the one chosen, while
+// useKernelTarget holds one).
 std::vector<int64_t> kernelTargets();
 const char* kernelTargetName(int64_t target);
-int kernelTargetLanes(int64_t target);  // doubles a vector
-// The target a vector path runs now (0 for the scalar path).
-int64_t kernelTargetOf(KernelPath path);
+// The target kBest runs now, and its doubles a vector.
+int64_t kernelTarget();
+int kernelLanes();
 // From now on kBest runs `target`, one of kernelTargets(); 0 gives it back
 // the processor's best. For the tests and the benchmark, which run every
 // target the processor has.

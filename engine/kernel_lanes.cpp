@@ -7,22 +7,31 @@
 // so every target gives calcolapunto's bits. The scheme is in
 // docs/algorithms.md.
 
-// Only the targets that a check here runs (docs/algorithms.md): AVX2 and
-// SSSE3 on x86-64 beside the portable one (one lane, where GCC is older than
-// 12.3), NEON on arm64, the portable one elsewhere. NEON on 32-bit Arm has
-// no doubles.
-#ifndef HWY_DISABLED_TARGETS
-#if defined(__arm__)
-#define HWY_DISABLED_TARGETS (HWY_AVX3 | HWY_AVX3_DL | HWY_SSE4 | HWY_NEON | HWY_PPC8 | HWY_RVV)
-#else
-#define HWY_DISABLED_TARGETS \
-  (HWY_AVX3 | HWY_AVX3_DL | HWY_SSE4 | HWY_SVE | HWY_SVE2 | HWY_SVE_256 | HWY_SVE2_128 | HWY_PPC8 | HWY_RVV)
-#endif
-#endif
-
-// Highway's portable target too, wherever the best target does not need
-// it: Highway's NEON wants AES, which some arm64 processors lack.
+// Only the targets that a check here runs are built (docs/algorithms.md):
+// an allow-list, so that a target a newer Highway adds is simply left out.
+// What a builder leaves out comes on top, as ESPLORA_BUILDER_DISABLED_TARGETS
+// from engine/CMakeLists.txt. The names Highway 1.0 lacks are defined, as
+// none, after its list of targets; until then the preprocessor reads them
+// as 0, which only its check for a baseline sees.
+#define ESPLORA_KERNEL_TARGETS \
+  (HWY_AVX2 | HWY_SSSE3 | ESPLORA_SSE2 | HWY_NEON | ESPLORA_NEON_WITHOUT_AES | HWY_EMU128 | HWY_SCALAR)
+#define HWY_DISABLED_TARGETS (~ESPLORA_KERNEL_TARGETS | ESPLORA_BUILDER_DISABLED_TARGETS)
+// Highway's portable target too, wherever a better one is the baseline: it
+// is what a processor without the vector sets runs (Highway 1.0's NEON
+// wants AES, which some arm64 processors lack), and so it is built, and
+// tested, everywhere.
 #define HWY_COMPILE_ALL_ATTAINABLE
+#include "hwy/detect_targets.h"
+#ifdef HWY_SSE2
+#define ESPLORA_SSE2 HWY_SSE2
+#else
+#define ESPLORA_SSE2 0
+#endif
+#ifdef HWY_NEON_WITHOUT_AES
+#define ESPLORA_NEON_WITHOUT_AES HWY_NEON_WITHOUT_AES
+#else
+#define ESPLORA_NEON_WITHOUT_AES 0
+#endif
 
 #include <cstdint>
 #include <cstring>
@@ -39,6 +48,10 @@
 #include "hwy/highway.h"
 #include "engine/first_value_checks-inl.h"
 // clang-format on
+
+// No comparison of 64-bit integers before SSE4.2: Highway's stand-in takes
+// several instructions, the doubles' one.
+#define ESPLORA_SUMS_COMPARED_AS_DOUBLES (HWY_TARGET == HWY_SSSE3 || HWY_TARGET == ESPLORA_SSE2)
 
 HWY_BEFORE_NAMESPACE();
 namespace esplora::HWY_NAMESPACE {
@@ -81,11 +94,13 @@ HWY_INLINE void storeAsFloats(V x, float* out) {
 #endif
 }
 
+#if !ESPLORA_SUMS_COMPARED_AS_DOUBLES
 int64_t bitsOf(double x) {
   int64_t bits;
   std::memcpy(&bits, &x, sizeof bits);
   return bits;
 }
+#endif
 
 // When a group's orbits are looked at for ones that never escape. A look
 // costs up to a hundred steps of a group, so looks come at doubling ages,
@@ -229,12 +244,14 @@ int iterate(const float* cx, const float* cy, int count, int32_t maxiter, double
   for (int g = 0; g < kGroups; ++g) groups.take(g, step);
 
   const V limit = hn::Set(d, threshold);
+#if !ESPLORA_SUMS_COMPARED_AS_DOUBLES
   // A sum of squares is +0 or more, or a NaN, and the bits of doubles from +0
   // on are ordered as their values: sum >= threshold where its bits, as an
   // integer, exceed the threshold's less one. A NaN may pass as well: the
   // booking compares again as doubles. On AVX2 an integer comparison runs on
   // any of the four vector pipes, a double one only on the two that add.
   const auto below = hn::Set(di, bitsOf(threshold) - 1);
+#endif
   const V two = hn::Set(d, twoUnseen);
   // Of each group's z, the next step's two parts before c is added: zx^2 -
   // zy^2, from the squares the escape test took (the next step's squares, bit
@@ -264,9 +281,7 @@ int iterate(const float* cx, const float* cy, int count, int32_t maxiter, double
         hn::Store(ny, d, groups.zy[g]);
         asm("" : "+m"(groups.zx[g]), "+m"(groups.zy[g]));
       }
-#if HWY_TARGET == HWY_SSSE3
-      // No comparison of 64-bit integers before SSE4.2: Highway's stands-in
-      // takes several instructions, the doubles' one.
+#if ESPLORA_SUMS_COMPARED_AS_DOUBLES
       any = hn::Or(any, hn::BitCast(di, hn::VecFromMask(d, hn::Ge(sum, limit))));
 #else
       any = hn::Or(any, hn::VecFromMask(di, hn::Gt(hn::BitCast(di, sum), below)));
@@ -355,39 +370,40 @@ int ProvenFirstValues(const float* cx, const float* cy, int count, int* proven) 
   return n;
 }
 
-constexpr int kLaneCount = kWidth;
+int LaneCount() { return kWidth; }
+int64_t Target() { return HWY_TARGET; }
 
 }  // namespace esplora::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
 
 #if HWY_ONCE
-namespace esplora::detail {
+namespace esplora {
 
-#define ESPLORA_LANE_KERNEL(TARGET) \
-  LaneKernel { HWY_##TARGET, N_##TARGET::kLaneCount, &N_##TARGET::IterateLanes, &N_##TARGET::ProvenFirstValues }
+HWY_EXPORT(IterateLanes);
+HWY_EXPORT(ProvenFirstValues);
+HWY_EXPORT(LaneCount);
+HWY_EXPORT(Target);
 
-// Best first, as Highway orders its targets.
-const LaneKernel kLaneKernels[] = {
-#if HWY_TARGETS & HWY_AVX2
-    ESPLORA_LANE_KERNEL(AVX2),
-#endif
-#if HWY_TARGETS & HWY_SSSE3
-    ESPLORA_LANE_KERNEL(SSSE3),
-#endif
-#if HWY_TARGETS & HWY_NEON
-    ESPLORA_LANE_KERNEL(NEON),
-#endif
-#if HWY_TARGETS & HWY_EMU128
-    ESPLORA_LANE_KERNEL(EMU128),
-#endif
-#if HWY_TARGETS & HWY_SCALAR
-    ESPLORA_LANE_KERNEL(SCALAR),
-#endif
-};
-const int kLaneKernelCount = sizeof kLaneKernels / sizeof kLaneKernels[0];
+// Highway's dispatch chooses the target once, from what the processor
+// runs, and again after every useKernelTarget.
+int detail::iterateLanes(const float* cx, const float* cy, int count, int32_t maxiter, double threshold,
+                         InsideModulus inside, bool looks, int32_t* conta, float* modulo) {
+  return HWY_DYNAMIC_DISPATCH(IterateLanes)(cx, cy, count, maxiter, threshold, inside, looks, conta, modulo);
+}
 
-static_assert((HWY_TARGETS & ~(HWY_AVX2 | HWY_SSSE3 | HWY_NEON | HWY_EMU128 | HWY_SCALAR)) == 0,
-              "every target built has its entry in the table");
+int detail::provenFirstValuesOnLanes(const float* cx, const float* cy, int count, int* proven) {
+  return HWY_DYNAMIC_DISPATCH(ProvenFirstValues)(cx, cy, count, proven);
+}
 
-}  // namespace esplora::detail
+std::vector<int64_t> kernelTargets() { return hwy::SupportedAndGeneratedTargets(); }
+
+const char* kernelTargetName(int64_t target) { return hwy::TargetName(target); }
+
+int kernelLanes() { return HWY_DYNAMIC_DISPATCH(LaneCount)(); }
+
+int64_t kernelTarget() { return HWY_DYNAMIC_DISPATCH(Target)(); }
+
+void useKernelTarget(int64_t target) { hwy::SetSupportedTargetsForTest(target); }
+
+}  // namespace esplora
 #endif  // HWY_ONCE

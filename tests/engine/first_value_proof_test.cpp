@@ -140,7 +140,7 @@ TEST(FirstValueProof, EveryTargetProvesWhatTheChecksProvePointByPoint) {
       for (int k : all)
         if (k < count) expected.push_back(k);
       std::vector<int> proven(count);
-      proven.resize(provenFirstValues(path.path, cx.data(), cy.data(), count, proven.data()));
+      proven.resize(provenFirstValues(cx.data(), cy.data(), count, proven.data()));
       ASSERT_EQ(proven, expected) << path.name << ", " << count << " points";
     }
   }

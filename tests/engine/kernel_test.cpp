@@ -168,8 +168,8 @@ TEST(Kernel, ASumEqualToTheThresholdEscapes) {
       for (const double threshold : {4.0, std::nextafter(4.0, 8.0)}) {
         std::vector<int32_t> conta(kCount);
         std::vector<float> modulo(kCount);
-        detail::laneKernelFor(path.path).iterate(cx.data(), cy.data(), kCount, 600, threshold, InsideModulus::kExact,
-                                                 looks, conta.data(), modulo.data());
+        detail::iterateLanes(cx.data(), cy.data(), kCount, 600, threshold, InsideModulus::kExact, looks, conta.data(),
+                             modulo.data());
         for (int k = 0; k < kCount; ++k) {
           const int32_t expected = cx[k] == 3.0f || threshold == 4.0 ? 1 : 600;
           EXPECT_EQ(conta[k], expected) << path.name << " threshold " << threshold << " looks " << looks << " point "
@@ -206,47 +206,40 @@ TEST(Kernel, CountsThatAreNotWholeVectors) {
   }
 }
 
-// The paths run only targets this processor has: the best one first, and
-// the narrowest one of two doubles a vector where there is one. Where the
-// compiler can ask the processor itself, its answer bounds the list.
+// The best path runs the best target this processor has, and the list ends
+// with the portable one, which runs everywhere. Where the compiler can ask
+// the processor itself, its answer bounds the list.
 TEST(KernelTargets, ThePathsRunTargetsThisProcessorHas) {
   const std::vector<int64_t> targets = kernelTargets();
   ASSERT_FALSE(targets.empty());
-  EXPECT_EQ(kernelTargetOf(KernelPath::kBest), targets.front());
-  EXPECT_EQ(kernelTargetOf(KernelPath::kScalar), 0);
-  const int64_t narrowest = kernelTargetOf(KernelPath::kNarrowest);
-  EXPECT_NE(std::find(targets.begin(), targets.end(), narrowest), targets.end());
-  int least = 0;
-  for (const int64_t target : targets)
-    if (kernelTargetLanes(target) >= 2 && (least == 0 || kernelTargetLanes(target) < least))
-      least = kernelTargetLanes(target);
-  if (least > 0) {
-    EXPECT_EQ(kernelTargetLanes(narrowest), least);
-  }
-#if defined(__x86_64__) || defined(__i386__)
+  EXPECT_EQ(kernelTarget(), targets.front());
+  const std::string portable = kernelTargetName(targets.back());
+  EXPECT_TRUE(portable == "EMU128" || portable == "SCALAR") << portable;
   const auto has = [&](const char* name) {
     for (const int64_t target : targets)
       if (std::string(kernelTargetName(target)) == name) return true;
     return false;
   };
-  if (!__builtin_cpu_supports("avx2")) {
-    EXPECT_FALSE(has("AVX2"));
-  }
-  if (!__builtin_cpu_supports("ssse3")) {
-    EXPECT_FALSE(has("SSSE3"));
-  }
+#if defined(__x86_64__) || defined(__i386__)
+  EXPECT_EQ(has("AVX2"), __builtin_cpu_supports("avx2") != 0);
+  EXPECT_EQ(has("SSSE3"), __builtin_cpu_supports("ssse3") != 0);
 #endif
-  std::cout << "best target " << kernelTargetName(kernelTargetOf(KernelPath::kBest)) << ", narrowest "
-            << kernelTargetName(narrowest) << "\n";
+  std::cout << "best target " << kernelTargetName(kernelTarget()) << ", " << kernelLanes()
+            << " doubles a vector; built and run here:";
+  for (const int64_t target : targets) std::cout << " " << kernelTargetName(target);
+  std::cout << "\n";
 }
 
 TEST(KernelTargets, ATargetChosenForTheBestPathIsTheOneItRuns) {
-  for (const int64_t target : kernelTargets()) {
+  const std::vector<int64_t> targets = kernelTargets();
+  for (const int64_t target : targets) {
     useKernelTarget(target);
-    EXPECT_EQ(kernelTargetOf(KernelPath::kBest), target) << kernelTargetName(target);
+    EXPECT_EQ(kernelTarget(), target) << kernelTargetName(target);
+    const std::string name = kernelTargetName(target);
+    EXPECT_EQ(kernelLanes(), name == "AVX2" ? 4 : name == "SCALAR" ? 1 : 2) << name;
   }
   useKernelTarget(0);
-  EXPECT_EQ(kernelTargetOf(KernelPath::kBest), kernelTargets().front());
+  EXPECT_EQ(kernelTarget(), targets.front());
 }
 
 }  // namespace
