@@ -11,6 +11,7 @@
 set -euo pipefail
 build=$(cd "$1" && pwd) id=$2 version=$3
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
+differing_pixels=$source_dir/tests/support/differing_pixels.sh
 
 if [ -z "${DISPLAY:-}" ] || [ -z "${PACKAGE_CHECK_IN_X:-}" ]; then
   exec env PACKAGE_CHECK_IN_X=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
@@ -39,11 +40,11 @@ for size in 16 32 48 64 128 256; do
   [ -f "$png" ] || fail "no ${size}x${size} icon"
   [ "$(identify -format '%m %wx%h' "$png")" = "PNG ${size}x${size}" ] || fail "the ${size}x${size} icon is $(identify -format '%m %wx%h' "$png")"
   convert "$window_icon" -scale "${size}x${size}" "$work/window_$size.png"
-  differing=$(compare -metric AE "$work/window_$size.png" "$png" null: 2>&1) || true
+  differing=$("$differing_pixels" "$work/window_$size.png" "$png")
   [ "$differing" = 0 ] || fail "$differing pixels of the ${size}x${size} icon differ from the window's icon"
 done
 rsvg-convert --width 16 --height 16 --output "$work/scalable_16.png" "$root/$icons/scalable/apps/$id.svg"
-differing=$(compare -metric AE "$window_icon" "$work/scalable_16.png" null: 2>&1) || true
+differing=$("$differing_pixels" "$window_icon" "$work/scalable_16.png")
 [ "$differing" = 0 ] || fail "$differing pixels of the scalable icon drawn at 16 px differ from the window's icon"
 echo "files: the program, desktop entry, metadata, man page and icons at every size"
 

@@ -9,6 +9,7 @@
 #   end_to_end.sh PROGRAM REPLAY SCENARIO      (SCENARIO: mandelbrot | zoom)
 set -euo pipefail
 program=$1 replay=$2 scenario=$3
+differing_pixels=$(dirname "$0")/../support/differing_pixels.sh
 
 if [ -z "${DISPLAY:-}" ] || [ -z "${E2E_IN_X:-}" ]; then
   exec env E2E_IN_X=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
@@ -82,7 +83,7 @@ echo "uffa.bmp matches the replayed picture"
 differs() {  # differs SCREEN_X SCREEN_Y W H  -> number of differing pixels
   convert "$work/screen.png" -crop "$3x$4+$1+$2" +repage "$work/shown.png"
   convert "$work/expected/uffa.bmp" -crop "$3x$4+0+0" +repage "$work/wanted.png"
-  compare -metric AE "$work/shown.png" "$work/wanted.png" null: 2>&1 || true
+  "$differing_pixels" "$work/shown.png" "$work/wanted.png"
 }
 view=$(differs $((X + 2)) $((Y + 2)) 223 222)
 live=$(differs $((X + 2)) $((Y + 226)) 223 223)
@@ -105,8 +106,8 @@ if [ "$scenario" = zoom ]; then
   field "$work/screen.png" 16 "$work/ve_verde_acqua.png"
   field "$work/verde.png" 50 "$work/verde_field.png"
   field "$work/screen.png" 50 "$work/verde_acqua_field.png"
-  ve=$(compare -metric AE "$work/ve_verde.png" "$work/ve_verde_acqua.png" null: 2>&1 || true)
-  whole=$(compare -metric AE "$work/verde_field.png" "$work/verde_acqua_field.png" null: 2>&1 || true)
+  ve=$("$differing_pixels" "$work/ve_verde.png" "$work/ve_verde_acqua.png")
+  whole=$("$differing_pixels" "$work/verde_field.png" "$work/verde_acqua_field.png")
   echo "differing pixels in the field's first letters: $ve; in the whole field: $whole"
   [ "$ve" = 0 ] || { echo "\"Verde acqua\" does not begin with \"Ve\"" >&2; exit 1; }
   [ "$whole" != 0 ] || { echo "the field shows \"Verde\", not \"Verde acqua\"" >&2; exit 1; }
