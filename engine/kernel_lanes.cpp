@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The vector kernel, written once over the lane width and compiled by
-// Highway for every target in the table at the end, each in a namespace of
-// its own with its own instruction set: nothing here is reachable on a
-// processor without that set but through the table, which kernel.cpp
-// consults. Only IEEE operations each rounded on its own: no multiply-add,
-// so every target gives calcolapunto's bits. The scheme is in
+// Highway for every target it allows, each in a namespace of its own with
+// its own instruction set: nothing here is reachable on a processor without
+// that set but through Highway's dispatch at the end, which chooses from
+// what the processor runs. Only IEEE operations each rounded on its own: no
+// multiply-add, so every target gives calcolapunto's bits. The scheme is in
 // docs/algorithms.md.
 
 // Only the targets that a check here runs are built (docs/algorithms.md):
