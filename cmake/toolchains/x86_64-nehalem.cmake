@@ -4,4 +4,5 @@
 # nothing built for a wider processor is reached from code that runs on any.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-x86_64-static -cpu Nehalem)
+find_program(ESPLORA_QEMU NAMES qemu-x86_64 qemu-x86_64-static REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${ESPLORA_QEMU} -cpu Nehalem)
