@@ -6,11 +6,14 @@
 # project's own build goes by the compiler flags, the next by the CMake
 # setting (any two of its vector targets), and the kernel built so must have
 # every other target of the project's own build, the portable one among them.
+# A cross build is built again with its own toolchain file.
 #
-#   disabled_targets.sh SOURCE_DIR ENGINE_LIBRARY
+#   disabled_targets.sh SOURCE_DIR ENGINE_LIBRARY [TOOLCHAIN_FILE]
 set -euo pipefail
 source_dir=$(cd "$1" && pwd)
 own_library=$2
+toolchain=()
+[ -z "${3:-}" ] || toolchain=(-DCMAKE_TOOLCHAIN_FILE="$3")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -30,7 +33,7 @@ fi
 by_flags=${vector[0]} by_setting=${vector[1]}
 
 CXXFLAGS="-DHWY_DISABLED_TARGETS=HWY_$by_flags" cmake -S "$source_dir" -B "$work" -G Ninja \
-  -DHWY_DISABLED_TARGETS="HWY_$by_setting" -DESPLORA_BUILD_UI=OFF -DESPLORA_BUILD_TESTS=OFF \
+  "${toolchain[@]}" -DHWY_DISABLED_TARGETS="HWY_$by_setting" -DESPLORA_BUILD_UI=OFF -DESPLORA_BUILD_TESTS=OFF \
   -DESPLORA_BUILD_BENCH=OFF -DESPLORA_BUILD_PACKAGE=OFF >"$work/configure.log" ||
   { cat "$work/configure.log" >&2; fail "configure"; }
 object=engine/CMakeFiles/engine.dir/kernel_lanes.cpp.o
