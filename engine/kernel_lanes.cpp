@@ -13,14 +13,17 @@
 // from engine/CMakeLists.txt. The names Highway 1.0 lacks are defined, as
 // none, after its list of targets; until then the preprocessor reads them
 // as 0, which only its check for a baseline sees.
-#define ESPLORA_KERNEL_TARGETS \
-  (HWY_AVX2 | HWY_SSSE3 | ESPLORA_SSE2 | HWY_NEON | ESPLORA_NEON_WITHOUT_AES | HWY_EMU128 | HWY_SCALAR)
+#define ESPLORA_KERNEL_TARGETS (HWY_AVX2 | HWY_SSSE3 | ESPLORA_SSE2 | HWY_NEON | ESPLORA_NEON_WITHOUT_AES | HWY_SCALAR)
 #define HWY_DISABLED_TARGETS (~ESPLORA_KERNEL_TARGETS | ESPLORA_BUILDER_DISABLED_TARGETS)
 // Highway's portable target too, wherever a better one is the baseline: it
 // is what a processor without the vector sets runs (Highway 1.0's NEON
 // wants AES, which some arm64 processors lack), and so it is built, and
 // tested, everywhere.
 #define HWY_COMPILE_ALL_ATTAINABLE
+// The portable target is the one-lane SCALAR, not the two-lane EMU128,
+// which Highway offers with newer compilers: EMU128's lanes are loops, and
+// SCALAR measured faster on 8 of the benchmark's 9 views, up to 3 times.
+#define HWY_BROKEN_EMU128 1
 #include "hwy/detect_targets.h"
 #ifdef HWY_SSE2
 #define ESPLORA_SSE2 HWY_SSE2
@@ -83,9 +86,9 @@ HWY_INLINE hn::Mask<D> maskOf(int lanes) {
 }
 
 // The doubles rounded to floats as a cast rounds them, overflow to infinity
-// included: Highway's emulated targets clamp to the float range instead.
+// included: Highway's SCALAR target clamps to the float range instead.
 HWY_INLINE void storeAsFloats(V x, float* out) {
-#if HWY_TARGET == HWY_SCALAR || HWY_TARGET == HWY_EMU128
+#if HWY_TARGET == HWY_SCALAR
   HWY_ALIGN double lanes[kWidth];
   hn::Store(x, D(), lanes);
   for (int b = 0; b < kWidth; ++b) out[b] = static_cast<float>(lanes[b]);

@@ -207,14 +207,14 @@ TEST(Kernel, CountsThatAreNotWholeVectors) {
 }
 
 // The best path runs the best target this processor has, and the list ends
-// with the portable one, which runs everywhere. Where the compiler can ask
+// with the portable one, which runs everywhere: the one-lane SCALAR, which
+// is faster than the two-lane EMU128. Where the compiler can ask
 // the processor itself, its answer bounds the list.
 TEST(KernelTargets, ThePathsRunTargetsThisProcessorHas) {
   const std::vector<int64_t> targets = kernelTargets();
   ASSERT_FALSE(targets.empty());
   EXPECT_EQ(kernelTarget(), targets.front());
-  const std::string portable = kernelTargetName(targets.back());
-  EXPECT_TRUE(portable == "EMU128" || portable == "SCALAR") << portable;
+  EXPECT_EQ(std::string(kernelTargetName(targets.back())), "SCALAR");
   const auto has = [&](const char* name) {
     for (const int64_t target : targets)
       if (std::string(kernelTargetName(target)) == name) return true;
