@@ -97,13 +97,15 @@ void countSteps(benchmark::State& state, const View& view) {
 
 // The kernel as the view pass calls it: the view column by column, a whole
 // column a batch, and a column of the same real part as the one before
-// given that one's results.
+// given that one's results. The vector kernel's rows also count its
+// bookings a view.
 void viewKernel(benchmark::State& state, const View& view, KernelPath path) {
   std::vector<float> cx, cy;
   pointsOf(view, cx, cy);
   std::vector<int32_t> conta(cx.size());
   std::vector<float> modulo(cx.size());
   const int rows = view.size + 1;
+  const long long bookings = kernelBookings();
   for (auto _ : state) {
     ColumnIteration iterate;
     for (int i = 0; i < rows; ++i) {
@@ -118,6 +120,9 @@ void viewKernel(benchmark::State& state, const View& view, KernelPath path) {
     benchmark::DoNotOptimize(conta.data());
     benchmark::ClobberMemory();
   }
+  if (path == KernelPath::kBest)
+    state.counters["bookings"] =
+        benchmark::Counter(static_cast<double>(kernelBookings() - bookings), benchmark::Counter::kAvgIterations);
   countSteps(state, view);
 }
 

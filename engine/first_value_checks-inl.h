@@ -44,19 +44,14 @@ HWY_INLINE hn::Mask<D> diskMapsIntoItself(D d, V g, V w, V r) {
   return hn::Le(hn::Mul(reach, hn::Set(d, proof::kUp)), r);
 }
 
-// Whether c's orbit provably never escapes from its first value c on. Without
-// early returns, so that neighbouring proofs overlap in the processor: a
-// comparison with a NaN (c outside the cardioid, w at infinity) is false, like
-// the check it stands for.
+// Whether the disk of radius 3/4 (1 - 2|w|) around w, for any w, proves that
+// c's orbit never escapes from its first value c on: it holds c, and the
+// rounded step maps it into itself. Without early returns, so that
+// neighbouring proofs overlap in the processor: a comparison with a NaN (w at
+// infinity) is false, like the check it stands for.
 template <class D, class V = hn::Vec<D>>
-HWY_INLINE hn::Mask<D> neverEscapes(D d, V cx, V cy) {
-  const V one = hn::Set(d, 1.0), two = hn::Set(d, 2.0), four = hn::Set(d, 4.0);
-  // The attracting fixed point w = (1 - sqrt(1 - 4c)) / 2, whose multiplier
-  // is 2w. Only a guess: the checks are the proof.
-  const V a = hn::Sub(one, hn::Mul(four, cx)), b = hn::Neg(hn::Mul(four, cy));
-  const V sr = hn::Sqrt(hn::Div(hn::Add(hn::Sqrt(hn::Add(hn::Mul(a, a), hn::Mul(b, b))), a), two));
-  const V wx = hn::Div(hn::Sub(one, sr), two);
-  const V wy = hn::Neg(hn::Div(hn::Div(b, hn::Mul(two, sr)), two));
+HWY_INLINE hn::Mask<D> diskAroundProves(D d, V cx, V cy, V wx, V wy) {
+  const V one = hn::Set(d, 1.0), two = hn::Set(d, 2.0);
   const V modulusOfW = hn::Sqrt(hn::Add(hn::Mul(wx, wx), hn::Mul(wy, wy)));
   const V w = hn::Mul(modulusOfW, hn::Set(d, proof::kUp));
   // The disk of radius r = 3/4 (1 - |multiplier|) around w. |x| + |y| >= |z|
@@ -68,6 +63,21 @@ HWY_INLINE hn::Mask<D> neverEscapes(D d, V cx, V cy) {
   const auto inRange = hn::And(hn::Le(hn::Abs(cx), two), hn::Le(hn::Abs(cy), two));
   const auto holdsC = diskHoldsC(d, hn::Sub(cx, wx), hn::Sub(cy, wy), r);
   return hn::And(hn::And(inRange, holdsC), hn::And(diskBounded(d, w, r), diskMapsIntoItself(d, g, w, r)));
+}
+
+// Whether c's orbit provably never escapes from its first value c on, by the
+// disk around its fixed point w = (1 - sqrt(1 - 4c)) / 2, whose multiplier is
+// 2w: attracting inside the main cardioid; outside it, the disk's radius
+// comes out negative and the disk holds nothing.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE hn::Mask<D> neverEscapes(D d, V cx, V cy) {
+  const V one = hn::Set(d, 1.0), two = hn::Set(d, 2.0), four = hn::Set(d, 4.0);
+  // Only a guess: the checks are the proof.
+  const V a = hn::Sub(one, hn::Mul(four, cx)), b = hn::Neg(hn::Mul(four, cy));
+  const V sr = hn::Sqrt(hn::Div(hn::Add(hn::Sqrt(hn::Add(hn::Mul(a, a), hn::Mul(b, b))), a), two));
+  const V wx = hn::Div(hn::Sub(one, sr), two);
+  const V wy = hn::Neg(hn::Div(hn::Div(b, hn::Mul(two, sr)), two));
+  return diskAroundProves(d, cx, cy, wx, wy);
 }
 
 // The rounded cardioid test that filters points before the proof's roots.

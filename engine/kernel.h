@@ -44,6 +44,10 @@ const char* kernelTargetName(int64_t target);
 // The target kBest runs now, and its doubles a vector.
 int64_t kernelTarget();
 int kernelLanes();
+// How many times, in this thread, the kernel on the target kBest runs now has
+// booked lanes: the steps after which some lane escaped, ran out of steps or
+// was due a look. For the tests and the benchmark.
+long long kernelBookings();
 // From now on kBest runs `target`, one of kernelTargets(); 0 gives it back
 // the processor's best. For the tests and the benchmark, which run every
 // target the processor has.

@@ -212,6 +212,14 @@ struct Groups {
     return proven;
   }
 
+  // Sets c to 0 in group g's lanes `lanes`: with their z set to 0 as well,
+  // by the loop that holds z, they stay at 0.
+  void park(int g, hn::Mask<D> lanes) {
+    const D d;
+    hn::Store(hn::IfThenZeroElse(lanes, hn::Load(d, re[g])), d, re[g]);
+    hn::Store(hn::IfThenZeroElse(lanes, hn::Load(d, im[g])), d, im[g]);
+  }
+
   // Writes out group g's points once its last lane is done.
   void finish(int g, int32_t* conta, float* modulo) const {
     const D d;
@@ -236,6 +244,10 @@ struct Groups {
 // room where the adding ones have none. Read from memory, so that the
 // compiler cannot turn the product back into a sum.
 volatile double twoUnseen = 2.0;
+
+// The bookings this target's kernel has made in this thread, for the tests
+// and the benchmark.
+thread_local long long bookingsMade = 0;
 
 template <bool kLooks>
 int iterate(const float* cx, const float* cy, int count, int32_t maxiter, double threshold, InsideModulus inside,
@@ -264,6 +276,7 @@ int iterate(const float* cx, const float* cy, int count, int32_t maxiter, double
 #pragma GCC unroll 4  // or the arrays stay in memory
   for (int g = 0; g < kGroups; ++g) squares[g] = cross[g] = hn::Zero(d);
 
+  long long bookings = 0;
   while (groups.busy > 0) {
     auto any = hn::Zero(di);
     // Unrolled, so that the groups' values stay in registers from step to step.
@@ -291,22 +304,26 @@ int iterate(const float* cx, const float* cy, int count, int32_t maxiter, double
 #endif
     }
     ++step;
-    const bool due = step == groups.deadline;
+    // Every event is set to come after the step it is set at, so the
+    // deadline is met exactly; compared as at or past, an event set too
+    // early would still be booked, a step late, rather than never.
+    const bool due = step >= groups.deadline;
     if (hn::AllFalse(di, hn::MaskFromVec(any)) && !due) continue;
 
     // Some lane is done: it escaped, or its group took the last allowed
     // step, or a look proves it never escapes.
+    ++bookings;
     const V now = hn::Set(d, static_cast<double>(step));
 #pragma GCC unroll 4
     for (int g = 0; g < kGroups; ++g) {
       const V sum = hn::Load(d, groups.last[g]);
       int done = bitsOf(hn::Ge(sum, limit));
-      const bool last = due && groups.begin[g] + maxiter == step;
+      const bool last = due && groups.begin[g] + maxiter <= step;
       if (last) done = (1 << kWidth) - 1;
       done &= groups.pending[g];
       int proven = 0;
       if constexpr (kLooks)
-        if (due && !last && groups.look[g] == step && (groups.pending[g] & ~done))
+        if (due && !last && groups.look[g] <= step && (groups.pending[g] & ~done))
           proven = groups.lookAt(g, groups.pending[g] & ~done, step);
       if (!(done | proven)) continue;
       if (done) {
@@ -314,9 +331,18 @@ int iterate(const float* cx, const float* cy, int count, int32_t maxiter, double
         groups.sum[g] = hn::IfThenElse(lanes, sum, groups.sum[g]);
         groups.at[g] = hn::IfThenElse(lanes, now, groups.at[g]);
       }
-      // Done lanes step on with the others, unheeded.
       groups.pending[g] &= ~(done | proven);
-      if (groups.pending[g]) continue;
+      if (groups.pending[g]) {
+        // Done lanes step on with the others, parked at c = 0 and z = 0,
+        // where they stay: left to run, an escaped lane's sum grows to
+        // infinity and then NaN, which calls for a booking at every step
+        // where the processor's NaN is positive (arm64's).
+        const auto parked = maskOf(done | proven);
+        groups.park(g, parked);
+        squares[g] = hn::IfThenZeroElse(parked, squares[g]);
+        cross[g] = hn::IfThenZeroElse(parked, cross[g]);
+        continue;
+      }
       groups.finish(g, conta, modulo);
       --groups.busy;
       groups.take(g, step);
@@ -329,6 +355,7 @@ int iterate(const float* cx, const float* cy, int count, int32_t maxiter, double
         if (groups.pending[g] && groups.eventOf(g) < groups.deadline) groups.deadline = groups.eventOf(g);
     }
   }
+  bookingsMade += bookings;
   return groups.stopped;
 }
 
@@ -375,6 +402,7 @@ int ProvenFirstValues(const float* cx, const float* cy, int count, int* proven) 
 
 int LaneCount() { return kWidth; }
 int64_t Target() { return HWY_TARGET; }
+long long Bookings() { return bookingsMade; }
 
 }  // namespace esplora::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
@@ -386,6 +414,7 @@ HWY_EXPORT(IterateLanes);
 HWY_EXPORT(ProvenFirstValues);
 HWY_EXPORT(LaneCount);
 HWY_EXPORT(Target);
+HWY_EXPORT(Bookings);
 
 // Highway's dispatch chooses the target once, from what the processor
 // runs, and again after every useKernelTarget.
@@ -405,6 +434,8 @@ const char* kernelTargetName(int64_t target) { return hwy::TargetName(target); }
 int kernelLanes() { return HWY_DYNAMIC_DISPATCH(LaneCount)(); }
 
 int64_t kernelTarget() { return HWY_DYNAMIC_DISPATCH(Target)(); }
+
+long long kernelBookings() { return HWY_DYNAMIC_DISPATCH(Bookings)(); }
 
 void useKernelTarget(int64_t target) { hwy::SetSupportedTargetsForTest(target); }
 
