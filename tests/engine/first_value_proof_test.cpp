@@ -174,6 +174,43 @@ TEST(FirstValueProof, TheChecksKeepTheirRoundingMargins) {
   // The disk stays within the bound.
   EXPECT_FALSE(holds(checks::diskBounded(d, v(proof::kBounded - 0.5), v(0.5))));
   EXPECT_TRUE(holds(checks::diskBounded(d, v(proof::kBounded - 0.5), v(0.5 * (1 - 0x1p-40)))));
+  // The bound is 1.99: a disk reaching 1.985 is taken, one reaching 1.995 is
+  // not, nor one reaching 2 - 2^-26, whose square is past the escape
+  // threshold (4 - 2^-22 or so): values in it escape.
+  EXPECT_TRUE(holds(checks::diskBounded(d, v(1.485), v(0.5))));
+  EXPECT_FALSE(holds(checks::diskBounded(d, v(1.495), v(0.5))));
+  EXPECT_FALSE(holds(checks::diskBounded(d, v(1.5 - 0x1p-26), v(0.5))));
+}
+
+// The margins of |w| and |g| in the proof of a disk around a guess w (the
+// proof holds for any w; a guess away from the fixed point makes g large
+// enough for its margin to count). Each case has no rounding before the
+// margins: its slack r - (|g| + 2|w|r + r^2) is exactly `slack` units of
+// 2^-48, and the margins ask for kStepError (2 units), 2^-48 (1), and |g|,
+// 2|w|r and their sum each raised by 2^-48 of itself.
+TEST(FirstValueProof, TheDiskAroundAGuessKeepsTheMarginsOfWAndG) {
+  const One d;
+  const auto v = [&](double x) { return hn::Set(d, x); };
+  const struct {
+    double wx, zeroSlackC, slack;
+    bool proven;
+    const char* why;
+  } cases[] = {
+      // w = 0: r = 3/4, g = c, and c = 3/16 leaves no slack. The margins ask
+      // for 3 + 3/16 + 3/4 = 3.94 units, 3.75 without g's raise.
+      {0, 3.0 / 16, 3.8125, false, "short of |g| raised"},
+      {0, 3.0 / 16, 4, true, "room for every margin"},
+      // w = 1/4: r = 3/8, 2|w|r = 3/16, g = c - 3/16, and c = 15/64 leaves
+      // no slack. The margins ask for 3 + 3/64 + 3/16 + 3/8 = 3.61 units,
+      // 3.42 without |w|'s raise, 3.56 without g's.
+      {0.25, 15.0 / 64, 3.5, false, "short of |w| raised"},
+      {0.25, 15.0 / 64, 3.75, true, "room for every margin"},
+  };
+  for (const auto& disk : cases) {
+    const double c = disk.zeroSlackC - disk.slack * 0x1p-48;
+    EXPECT_EQ(hn::AllTrue(d, checks::diskAroundProves(d, v(c), v(0), v(disk.wx), v(0))), disk.proven)
+        << "w = " << disk.wx << ", slack " << disk.slack << ": " << disk.why;
+  }
 }
 
 TEST(FirstValueProof, AColumnInTheStripIsLookedAtAndOneOutsideIsNot) {

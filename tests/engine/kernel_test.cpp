@@ -155,27 +155,30 @@ TEST(Kernel, ExtremeValues) {
 
 // A sum exactly at the threshold escapes. No real view meets the threshold
 // exactly, so the test sets it to a sum it knows: c = -2 sums to 4 at once,
-// and stays at 4. Points that escape on the first step whatever the
-// threshold (c = 3) share the first vectors, so that a batch is not left
-// before the comparison is made.
+// and stays at 4. Two batches: one of c = -2 alone, where only the step's
+// own trigger can send the lanes to the booking, and one where points that
+// escape on the first step whatever the threshold (c = 3) share the
+// vectors, so that the booking's comparison is made at once.
 TEST(Kernel, ASumEqualToTheThresholdEscapes) {
   constexpr int kCount = 40;
-  std::vector<float> cx(kCount), cy(kCount, 0.0f);
-  for (int k = 0; k < kCount; ++k) cx[k] = k % 3 == 1 ? -2.0f : 3.0f;
-  for (const PathUnderTest& path : vectorPathsUnderTest()) {
-    const TargetInUse inUse(path);
-    for (const bool looks : {false, true})
-      for (const double threshold : {4.0, std::nextafter(4.0, 8.0)}) {
-        std::vector<int32_t> conta(kCount);
-        std::vector<float> modulo(kCount);
-        detail::iterateLanes(cx.data(), cy.data(), kCount, 600, threshold, InsideModulus::kExact, looks, conta.data(),
-                             modulo.data());
-        for (int k = 0; k < kCount; ++k) {
-          const int32_t expected = cx[k] == 3.0f || threshold == 4.0 ? 1 : 600;
-          EXPECT_EQ(conta[k], expected) << path.name << " threshold " << threshold << " looks " << looks << " point "
-                                        << k;
+  for (const bool alone : {true, false}) {
+    std::vector<float> cx(kCount), cy(kCount, 0.0f);
+    for (int k = 0; k < kCount; ++k) cx[k] = alone || k % 3 == 1 ? -2.0f : 3.0f;
+    for (const PathUnderTest& path : vectorPathsUnderTest()) {
+      const TargetInUse inUse(path);
+      for (const bool looks : {false, true})
+        for (const double threshold : {4.0, std::nextafter(4.0, 8.0)}) {
+          std::vector<int32_t> conta(kCount);
+          std::vector<float> modulo(kCount);
+          detail::iterateLanes(cx.data(), cy.data(), kCount, 600, threshold, InsideModulus::kExact, looks, conta.data(),
+                               modulo.data());
+          for (int k = 0; k < kCount; ++k) {
+            const int32_t expected = cx[k] == 3.0f || threshold == 4.0 ? 1 : 600;
+            EXPECT_EQ(conta[k], expected) << path.name << (alone ? " alone" : " mixed") << " threshold " << threshold
+                                          << " looks " << looks << " point " << k;
+          }
         }
-      }
+    }
   }
 }
 
@@ -194,6 +197,32 @@ TEST(Kernel, PointsThatRunOutOfStepsAtStaggeredMoments) {
     }
     expectSameAsCalcolapunto(p, limit);
   }
+}
+
+// A booking is made only when some point is done for the first time: a lane
+// escaped, or a group ran out of steps with a lane that never escaped. So,
+// without looks, a batch is booked at most once a point, on every target.
+// Lanes that finished and kept stepping with their group would break this:
+// their sums grow to infinity and then NaN, and a positive NaN (arm64's
+// default) passes the step's integer trigger at every step. A boundary view
+// at a long limit, where most groups hold early and late escapes together.
+TEST(Kernel, EachBookingIsTheFirstOfSomePoint) {
+  const Points view = grid(-0.7436f, 0.1318f, 0.001f, 80);
+  const int n = static_cast<int>(view.cx.size());
+  std::cout << n << " points, booked:";
+  for (const PathUnderTest& path : vectorPathsUnderTest()) {
+    const TargetInUse inUse(path);
+    std::vector<int32_t> conta(n);
+    std::vector<float> modulo(n);
+    const long long before = kernelBookings();
+    iteratePoints(path.path, view.cx.data(), view.cy.data(), n, 2000, InsideModulus::kExact, conta.data(),
+                  modulo.data());
+    const long long bookings = kernelBookings() - before;
+    std::cout << " " << path.name << " " << bookings;
+    EXPECT_GT(bookings, 0) << path.name;
+    EXPECT_LE(bookings, n) << path.name;
+  }
+  std::cout << "\n";
 }
 
 TEST(Kernel, CountsThatAreNotWholeVectors) {
@@ -215,7 +244,7 @@ TEST(KernelTargets, ThePathsRunTargetsThisProcessorHas) {
   ASSERT_FALSE(targets.empty());
   EXPECT_EQ(kernelTarget(), targets.front());
   EXPECT_EQ(std::string(kernelTargetName(targets.back())), "SCALAR");
-  const auto has = [&](const char* name) {
+  [[maybe_unused]] const auto has = [&](const char* name) {
     for (const int64_t target : targets)
       if (std::string(kernelTargetName(target)) == name) return true;
     return false;

@@ -93,6 +93,62 @@ TEST(LookingForCycles, AgreesWithTheEscapeLoopHuggingTheBoundary) {
     EXPECT_GT(stopped[p], 10000) << paths[p].name << ": points held by disks are stopped, not iterated";
 }
 
+// A float c on the real axis whose orbit escapes on exactly the step `steps`
+// (from 2 on), by bisection between 1/4, which never escapes, and 2, which
+// escapes at once; 0 if no float does.
+float escapingOnStep(int32_t steps) {
+  float stays = 0.25f, escapes = 2.0f;
+  while (std::nextafter(stays, escapes) < escapes) {
+    const float mid = stays + (escapes - stays) / 2;
+    int32_t conta;
+    float modulo;
+    escapeLoop(mid, 0, 100000, conta, modulo);
+    (conta > steps ? stays : escapes) = mid;
+  }
+  int32_t conta;
+  float modulo;
+  escapeLoop(escapes, 0, 100000, conta, modulo);
+  return conta == steps ? escapes : 0;
+}
+
+// A look proves lanes on the very step a neighbour in their group escapes:
+// the escaped lane is booked at that step, the proven ones at the limit.
+// Each batch holds groups of lanes at c = -1 (an exact cycle of two) with a
+// lane escaping on one step, for every step up to the second look.
+TEST(LookingForCycles, ALaneEscapingOnTheStepOfALookLeavesTheProvenLanesTheirLimit) {
+  constexpr int kCount = 40;
+  constexpr int32_t kLimit = 1000;
+  std::vector<float> escaping;
+  for (int32_t steps = 2; steps <= 140; ++steps)
+    if (const float c = escapingOnStep(steps)) escaping.push_back(c);
+  ASSERT_GT(escaping.size(), 130u) << "floats escape on nearly every step";
+  for (const PathUnderTest& path : vectorPathsUnderTest()) {
+    const TargetInUse inUse(path);
+    int wrong = 0;
+    std::string first;
+    for (const float c : escaping) {
+      int32_t steps;
+      float m;
+      escapeLoop(c, 0, kLimit, steps, m);
+      std::vector<float> cx(kCount), cy(kCount, 0.0f);
+      for (int k = 0; k < kCount; ++k) cx[k] = k % 4 == 3 ? c : -1.0f;
+      std::vector<int32_t> conta(kCount, -7);
+      std::vector<float> modulo(kCount, -7.0f);
+      iteratePointsLookingForCycles(path.path, cx.data(), cy.data(), kCount, kLimit, InsideModulus::kExact,
+                                    conta.data(), modulo.data());
+      for (int k = 0; k < kCount; ++k) {
+        int32_t expected;
+        escapeLoop(cx[k], cy[k], kLimit, expected, m);
+        if (conta[k] == expected && std::memcmp(&modulo[k], &m, sizeof m) == 0) continue;
+        if (wrong++ == 0)
+          first = "c = " + std::to_string(cx[k]) + ": conta " + std::to_string(conta[k]) + " instead of " +
+                  std::to_string(expected) + ", beside a lane escaping on step " + std::to_string(steps);
+      }
+    }
+    EXPECT_EQ(wrong, 0) << path.name << ", first " << first;
+  }
+}
+
 // provenLanes on its own: a lane that escapes within the look is never
 // proven, and an exact cycle gives the value at the limit.
 TEST(ProvenLanes, ExactCyclesGiveTheValueAtTheLimit) {
@@ -109,6 +165,21 @@ TEST(ProvenLanes, ExactCyclesGiveTheValueAtTheLimit) {
     EXPECT_EQ(last[1], expected) << stepsLeft;
   }
   EXPECT_EQ(provenLanes(cx, cy, zx, zy, 4, 0x2, 5, false, threshold, last), 0x2) << "only the lanes asked about";
+}
+
+// A sum equal to the threshold escapes in a look as in the step: c = -2
+// from z = 2 stays at 2, whose sum of squares is 4. With the threshold 4 it
+// escapes on the look's first step; with the next double above, it is a
+// fixed point.
+TEST(ProvenLanes, ASumEqualToTheThresholdEscapes) {
+  const double cx[1] = {-2}, cy[1] = {0}, zx[1] = {2}, zy[1] = {0};
+  for (const bool anyModulusBelowTwo : {false, true}) {
+    double last[1] = {};
+    EXPECT_EQ(provenLanes(cx, cy, zx, zy, 1, 0x1, 50, anyModulusBelowTwo, 4.0, last), 0) << anyModulusBelowTwo;
+    EXPECT_EQ(provenLanes(cx, cy, zx, zy, 1, 0x1, 50, anyModulusBelowTwo, std::nextafter(4.0, 8.0), last), 0x1)
+        << anyModulusBelowTwo;
+    EXPECT_EQ(last[0], 4.0);
+  }
 }
 
 // A group of two lanes looks at two orbits only.
@@ -141,6 +212,36 @@ TEST(CycleOfDisks, KeepsItsRoundingMargins) {
   EXPECT_TRUE(detail::cycleOfDisksHolds(0, 0, 0, 0, r, 1, r * (1 - 0x1p-46), 0));
   // A true cycle of two: c = -1 goes 0, -1, 0.
   EXPECT_TRUE(detail::cycleOfDisksHolds(-1, 0, 0, 0, 0x1p-10, 2, 0, 0));
+}
+
+// The real c near `near` whose orbit comes back to 0 after `period` steps, by
+// Newton's method on that orbit's last value.
+double cycleThroughZero(int period, double near) {
+  double c = near;
+  for (int round = 0; round < 50; ++round) {
+    double z = 0, dz = 0;
+    for (int k = 0; k < period; ++k) dz = 2 * z * dz + 1, z = z * z + c;
+    c -= z / dz;
+  }
+  return c;
+}
+
+// Every disk of a cycle stays within 1.99 of 0. The cycles through 0 of
+// periods 4 to 6 nearest -2 reach out to their c: 1.9408 and 1.9854, each
+// held by small disks, and 1.9964, past the bound, refused although its
+// disks map into one another.
+TEST(CycleOfDisks, StaysWithinTheBoundOfTheProofs) {
+  const struct {
+    int period;
+    double near;
+    bool held;
+  } cases[] = {{4, -1.9408, true}, {5, -1.9854, true}, {6, -1.9964, false}};
+  for (const auto& cycle : cases) {
+    const double c = cycleThroughZero(cycle.period, cycle.near);
+    ASSERT_NEAR(c, cycle.near, 1e-4) << cycle.period;
+    for (const double r : {1e-6, 1e-4})
+      EXPECT_EQ(detail::cycleOfDisksHolds(c, 0, 0, 0, r, cycle.period, 0, 0), cycle.held) << cycle.period << " " << r;
+  }
 }
 
 }  // namespace

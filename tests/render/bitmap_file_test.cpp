@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "render/bitmap_file.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -10,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "render/bitmap_file.h"
 #include "support/bitmap_bytes.h"
 #include "support/scratch_dir.h"
 
@@ -103,19 +104,23 @@ TEST_F(PictureFile, HonoursTheUmaskLikeAnOrdinaryFile) {
 }
 
 // Reading the umask means setting it; a writer that did so and forgot to put
-// it back would give the next picture, and every later file of the process,
-// the wrong mode.
+// it back, or put back another, would give the next picture, and every later
+// file of the process, the wrong mode. Masks other than the usual 022 too,
+// which a writer putting back a fixed 022 would change.
 TEST_F(PictureFile, LeavesTheUmaskAsItFoundIt) {
-  const mode_t old = ::umask(022);
-  unsigned modes[2];
-  for (unsigned& mode : modes)
-    mode = writeBitmap("uffa.bmp", first, scratch)
-               ? static_cast<unsigned>(fs::status("uffa.bmp").permissions() & fs::perms::all)
-               : 0;
-  const mode_t after = ::umask(old);
-  EXPECT_EQ(modes[0], 0644u) << "first picture: " << std::oct << modes[0];
-  EXPECT_EQ(modes[1], 0644u) << "second picture: " << std::oct << modes[1];
-  EXPECT_EQ(after, mode_t{022}) << "umask left at " << std::oct << after;
+  const std::pair<mode_t, unsigned> cases[] = {{022, 0644u}, {077, 0600u}, {002, 0664u}, {0, 0666u}};
+  for (const auto& [mask, expected] : cases) {
+    const mode_t old = ::umask(mask);
+    unsigned modes[2];
+    for (unsigned& mode : modes)
+      mode = writeBitmap("uffa.bmp", first, scratch)
+                 ? static_cast<unsigned>(fs::status("uffa.bmp").permissions() & fs::perms::all)
+                 : 0;
+    const mode_t after = ::umask(old);
+    EXPECT_EQ(modes[0], expected) << "umask " << std::oct << mask << ", first picture: " << modes[0];
+    EXPECT_EQ(modes[1], expected) << "umask " << std::oct << mask << ", second picture: " << modes[1];
+    EXPECT_EQ(after, mask) << "umask " << std::oct << mask << " left at " << after;
+  }
 }
 
 // The descriptors of this process, as the kernel lists them.

@@ -7,11 +7,11 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
-
 #include <vector>
 
 #include "support/pixels.h"
 #include "support/shown_form1.h"
+#include "ui/face_button.h"
 
 namespace esplora {
 namespace {
@@ -82,6 +82,29 @@ TEST_F(Looks, APressedButtonIsSunkenWithItsCaptionMovedDownAndRight) {
     const QRect captionPressed = inkBox(pressed.copy(inside), kFace);
     EXPECT_EQ(captionPressed, captionAtRest.translated(1, 1));
   }
+}
+
+// The face and caption take the button's colours, not the window's: the
+// window here shares the buttons' face colour, and Fusion's own palette has
+// the two equal, but a desktop theme's palette may not.
+TEST(FaceButtonColours, TheFaceAndCaptionTakeTheButtonsColoursNotTheWindows) {
+  const QColor window(40, 90, 160), windowText(250, 250, 0), buttonText(0, 0, 0);
+  QWidget parent;
+  QPalette palette = parent.palette();
+  palette.setColor(QPalette::Window, window);
+  palette.setColor(QPalette::WindowText, windowText);
+  palette.setColor(QPalette::Button, kFace);
+  palette.setColor(QPalette::ButtonText, buttonText);
+  parent.setPalette(palette);
+  FaceButton button(QStringLiteral("Espandi"), &parent);
+  button.resize(120, 30);
+  const QImage image = shot(&button);
+  const auto [colour, share] = mostCommonColour(image, faceOf(image));
+  EXPECT_EQ(colour, kFace);
+  EXPECT_GT(share, 0.7);
+  EXPECT_FALSE(hasPixel(image, faceOf(image), window));
+  EXPECT_TRUE(hasPixel(image, faceOf(image), buttonText));
+  EXPECT_FALSE(hasPixel(image, faceOf(image), windowText));
 }
 
 // How many pixels of `colour` lie on each side (top, bottom, left, right) of
