@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A builder who leaves out some of the kernel's targets, as a distribution
 # does with Highway's HWY_DISABLED_TARGETS, leaves out those and no others:
-# the kernel's own list of targets still holds. The best target of the
-# project's own build goes by the compiler flags, the next by the CMake
-# setting (any two of its vector targets), and the kernel built so must have
-# every other target of the project's own build, the portable one among them.
+# the kernel's own list of targets still holds. One vector target of the
+# project's own build goes by the compiler flags, another by the CMake
+# setting, and the kernel built so must have every other target of the
+# project's own build, the portable one among them.
 # A cross build is built again with its own toolchain file.
 #
 #   disabled_targets.sh SOURCE_DIR ENGINE_LIBRARY [TOOLCHAIN_FILE]

@@ -4,7 +4,7 @@
 # compare counts them. The count is the first number compare prints:
 # ImageMagick 7.1.2 adds the share of the picture in brackets ("0 (0)"), and
 # large counts may come in exponent notation. Anything else compare prints
-# (pictures of different sizes, a file it cannot read) is an error.
+# (a file it cannot read, an option it refuses) is an error.
 #
 #   differing_pixels.sh PICTURE PICTURE
 set -euo pipefail
