@@ -250,7 +250,8 @@ TEST(KernelTargets, ThePathsRunTargetsThisProcessorHas) {
     return false;
   };
 #if defined(__x86_64__) || defined(__i386__)
-  EXPECT_EQ(has("AVX2"), __builtin_cpu_supports("avx2") != 0);
+  // Highway builds no AVX2 for 32-bit x86.
+  EXPECT_EQ(has("AVX2"), __builtin_cpu_supports("avx2") != 0 && sizeof(void*) == 8);
   EXPECT_EQ(has("SSSE3"), __builtin_cpu_supports("ssse3") != 0);
 #endif
   std::cout << "best target " << kernelTargetName(kernelTarget()) << ", " << kernelLanes()
