@@ -13,7 +13,8 @@
 // from engine/CMakeLists.txt. The names Highway 1.0 lacks are defined, as
 // none, after its list of targets; until then the preprocessor reads them
 // as 0, which only its check for a baseline sees.
-#define ESPLORA_KERNEL_TARGETS (HWY_AVX2 | HWY_SSSE3 | ESPLORA_SSE2 | HWY_NEON | ESPLORA_NEON_WITHOUT_AES | HWY_SCALAR)
+#define ESPLORA_KERNEL_TARGETS \
+  (HWY_AVX2 | HWY_SSSE3 | ESPLORA_SSE2 | ESPLORA_NEON | ESPLORA_NEON_WITHOUT_AES | ESPLORA_PPC8 | HWY_SCALAR)
 #define HWY_DISABLED_TARGETS (~ESPLORA_KERNEL_TARGETS | ESPLORA_BUILDER_DISABLED_TARGETS)
 // Highway's portable target too, wherever a better one is the baseline: it
 // is what a processor without the vector sets runs (Highway 1.0's NEON
@@ -30,10 +31,22 @@
 #else
 #define ESPLORA_SSE2 0
 #endif
-#ifdef HWY_NEON_WITHOUT_AES
+// 32-bit Arm's NEON has no lanes of doubles.
+#if HWY_ARCH_ARM_A64
+#define ESPLORA_NEON HWY_NEON
+#else
+#define ESPLORA_NEON 0
+#endif
+#if defined(HWY_NEON_WITHOUT_AES) && HWY_ARCH_ARM_A64
 #define ESPLORA_NEON_WITHOUT_AES HWY_NEON_WITHOUT_AES
 #else
 #define ESPLORA_NEON_WITHOUT_AES 0
+#endif
+// POWER8's VSX: Highway 1.0 names it but has no code for it.
+#if __has_include("hwy/ops/ppc_vsx-inl.h")
+#define ESPLORA_PPC8 HWY_PPC8
+#else
+#define ESPLORA_PPC8 0
 #endif
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 #include "engine/kernel.h"
 
 #include <gtest/gtest.h>
+#include "hwy/detect_targets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -250,8 +251,8 @@ TEST(KernelTargets, ThePathsRunTargetsThisProcessorHas) {
     return false;
   };
 #if defined(__x86_64__) || defined(__i386__)
-  // Highway builds no AVX2 for 32-bit x86.
-  EXPECT_EQ(has("AVX2"), __builtin_cpu_supports("avx2") != 0 && sizeof(void*) == 8);
+  // Highway builds AVX2 for 32-bit x86 only with GCC 13 or later.
+  EXPECT_EQ(has("AVX2"), __builtin_cpu_supports("avx2") != 0 && (HWY_BROKEN_TARGETS & HWY_AVX2) == 0);
   EXPECT_EQ(has("SSSE3"), __builtin_cpu_supports("ssse3") != 0);
 #endif
   std::cout << "best target " << kernelTargetName(kernelTarget()) << ", " << kernelLanes()
