@@ -54,49 +54,62 @@ void PrintTo(const View& view, std::ostream* out) { *out << view.name; }
 
 class GoldenPictures : public ::testing::TestWithParam<View> {};
 
-// The picture file of each view, in two schemes and both looks, is these
-// bytes on every processor and every kernel path: on a big-endian one, this
-// is what shows the file's byte order.
-TEST_P(GoldenPictures, ThePictureFileIsTheseBytesOnEveryPath) {
-  const View& view = GetParam();
-  const struct {
-    int16_t schema, aspect;
-    const char* look;
-    const char* digest;
-  } pictures[] = {
+// The pictures of each view, in two schemes and both looks.
+struct Picture {
+  int16_t schema, aspect;
+  const char* look;
+  const char* digest;
+};
+std::vector<Picture> picturesOf(const View& view) {
+  return {
       {kOro, 0, "Oro 2-D", view.oro2D},
       {kOro, 1, "Oro 3-D", view.oro3D},
       {kVerdeAcqua, 0, "Verde acqua 2-D", view.verdeAcqua2D},
       {kVerdeAcqua, 1, "Verde acqua 3-D", view.verdeAcqua3D},
   };
-  for (const PathUnderTest& path : pathsUnderTest()) {
-    const TargetInUse inUse(path);
-    // One window for the four pictures, as a person redraws the view after
-    // choosing another scheme or look. The scalar loop, slow under an
-    // emulator, draws the first only: the colours are the same code on
-    // every path, and the vector paths draw all four.
-    testing::ScratchDir dir;
-    testing::FakeWindow window;
-    Form1State form(window);
-    const bool scalar = path.path == KernelPath::kScalar;
-    for (const auto& picture : pictures) {
-      if (scalar && &picture != &pictures[0]) break;
-      window.colour = picture.schema;
-      window.aspect = picture.aspect;
-      if (view.mandelbrotButton) {
-        Command1_Click(form, path.path);
-      } else {
-        form.var.sinistra = view.sinistra;
-        form.var.alto = view.alto;
-        form.var.lato = view.lato;
-        form.var.maxiter = view.limit - 30;
-        disegnamandelbrot(form, path.path);
-      }
-      ASSERT_EQ(form.var.maxiter, view.limit);
-      EXPECT_EQ(sha256Hex(readBytes(kPictureFile)), picture.digest)
-          << view.name << ", " << picture.look << ", on the " << path.name << " path";
+}
+
+// Draws the pictures one after the other in one window, as a person
+// redraws the view after choosing another scheme or look, and holds each
+// picture file to its digest.
+void expectPictureFiles(const View& view, const std::vector<Picture>& pictures, const PathUnderTest& path) {
+  const TargetInUse inUse(path);
+  testing::ScratchDir dir;
+  testing::FakeWindow window;
+  Form1State form(window);
+  for (const Picture& picture : pictures) {
+    window.colour = picture.schema;
+    window.aspect = picture.aspect;
+    if (view.mandelbrotButton) {
+      Command1_Click(form, path.path);
+    } else {
+      form.var.sinistra = view.sinistra;
+      form.var.alto = view.alto;
+      form.var.lato = view.lato;
+      form.var.maxiter = view.limit - 30;
+      disegnamandelbrot(form, path.path);
     }
+    ASSERT_EQ(form.var.maxiter, view.limit);
+    EXPECT_EQ(sha256Hex(readBytes(kPictureFile)), picture.digest)
+        << view.name << ", " << picture.look << ", on the " << path.name << " path";
   }
+}
+
+// The picture file of each view, in two schemes and both looks, is these
+// bytes on every processor and every kernel path: on a big-endian one, this
+// is what shows the file's byte order.
+TEST_P(GoldenPictures, ThePictureFileIsTheseBytesOnEveryKernelPath) {
+  for (const PathUnderTest& path : vectorPathsUnderTest())
+    expectPictureFiles(GetParam(), picturesOf(GetParam()), path);
+}
+
+// The scalar loop, calcolapunto point after point, gives the same first
+// picture. It is slow under an emulator, so it draws the first only (the
+// colours are the same code on every path, and the kernel paths draw all
+// four), and a test of its own: the deepest views' are labelled long.
+TEST_P(GoldenPictures, TheScalarLoopDrawsTheFirstInTheseBytes) {
+  const std::vector<Picture> first = {picturesOf(GetParam()).front()};
+  expectPictureFiles(GetParam(), first, {"scalar", KernelPath::kScalar, 0});
 }
 
 // The start view and the deep views the benchmark times.
